@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "app/toolkit/win32/code_page_936.h"
 #include "app/toolkit/win32/native_window.h"
+#include "app/toolkit/win32/wide_text.h"
 
 namespace toolkit::win32 {
 

@@ -2,11 +2,11 @@
 #include <windows.h>
 
 #include "app/toolkit/toolkit.h"
-#include "app/toolkit/win32/code_page_936.h"
+#include "app/toolkit/win32/wide_text.h"
 
 namespace toolkit {
 
-ScreenSize primaryScreenSize() {
+app::Size primaryScreenSize() {
     return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
 }
 

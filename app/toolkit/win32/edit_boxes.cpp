@@ -1,9 +1,10 @@
-// The verbs on edit boxes. Texts pass through code page 936 here and nowhere else.
+// The verbs on edit boxes. The edit control keeps CR LF line breaks itself, so its text crosses
+// to code page 936 unchanged.
 #include <exception>
 #include <string>
 
-#include "app/toolkit/win32/code_page_936.h"
 #include "app/toolkit/win32/native_window.h"
+#include "app/toolkit/win32/wide_text.h"
 #include "text/text_memory.h"
 
 namespace toolkit {

@@ -8,9 +8,9 @@
 #include <type_traits>
 
 #include "app/placement.h"
-#include "app/toolkit/win32/code_page_936.h"
 #include "app/toolkit/win32/creation_funnel.h"
 #include "app/toolkit/win32/native_window.h"
+#include "app/toolkit/win32/wide_text.h"
 #include "app/toolkit/win32/window_procedure.h"
 
 namespace toolkit::win32 {
@@ -31,10 +31,6 @@ constexpr const wchar_t* iconResourceName = L"DEFAULT_ICON";
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = mainWindowProcedure;
     windowClass.hInstance = GetModuleHandleW(nullptr);
-    // 0 x 0 asks for the image at its own size, 50 x 50.
-    windowClass.hIcon = loadProgramIcon(0, 0);
-    windowClass.hIconSm =
-        loadProgramIcon(GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON));
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     windowClass.lpszClassName = mainWindowClassName;
@@ -74,7 +70,9 @@ void fitOneLineBox(HWND box, const app::ControlDefinition& control) noexcept {
     if (context == nullptr) {
         return;
     }
-    const HGDIOBJ previousFont = SelectObject(context, GetStockObject(DEFAULT_GUI_FONT));
+    // The font that the creation funnel gave the box.
+    const auto font = reinterpret_cast<HGDIOBJ>(SendMessageW(box, WM_GETFONT, 0, 0));
+    const HGDIOBJ previousFont = SelectObject(context, font);
     SIZE line{};
     // 吴, a character that reaches the full height of the font's CJK glyphs.
     const BOOL measured = GetTextExtentPoint32W(context, L"\u5434", 1, &line);
@@ -184,6 +182,8 @@ WindowPtr createMainWindow(const app::WindowDefinition& definition, app::Point t
         }
         window->controls[app::indexOf(control.id)] = created;
     }
+    // The window's own icon, which the title bar and the task bar show; 0 x 0 asks for the
+    // image at its own size, 50 x 50.
     const HICON bigIcon = win32::loadProgramIcon(0, 0);
     const HICON smallIcon =
         win32::loadProgramIcon(GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON));

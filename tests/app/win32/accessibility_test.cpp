@@ -5,7 +5,7 @@
 #include <oleacc.h>
 
 #include "app/strings.h"
-#include "app/toolkit/win32/code_page_936.h"
+#include "app/toolkit/win32/wide_text.h"
 #include "tests/app/win32/window_fixture.h"
 
 namespace {

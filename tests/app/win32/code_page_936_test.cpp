@@ -1,100 +1,69 @@
-// The conversion at the box boundary, independent of the system's ANSI code page.
+// The portable code page 936 conversion against Windows' own, for every character of the basic
+// plane and every two-byte sequence: the table in app/ must be Windows' table, with only the
+// departures that keep the program's character rule.
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/toolkit/win32/code_page_936.h"
-#include "morse/decoder.h"
-#include "morse/encoder.h"
+#include "app/code_page_936.h"
 
 namespace {
 
-using toolkit::win32::codePage936FromWide;
-using toolkit::win32::unrepresentablePlaceholder;
-using toolkit::win32::wideFromCodePage936;
+constexpr UINT codePage936 = 936;
+constexpr char16_t euroSign = u'\u20AC';
+const std::string euroSignPair = "\xA2\xE3";
+const std::string placeholder{app::unrepresentablePlaceholder};
 
-const std::string placeholder{unrepresentablePlaceholder};
+// Windows' reading of one pair; U+FFFD when it is not exactly one character.
+[[nodiscard]] char16_t windowsCharacterOf(const char* pair) {
+    wchar_t character = 0;
+    const int written =
+        MultiByteToWideChar(codePage936, MB_ERR_INVALID_CHARS, pair, 2, &character, 1);
+    return written == 1 ? static_cast<char16_t>(character) : u'\uFFFD';
+}
 
-TEST(CodePage936FromWide, ReadsEveryKindOfCharacter) {
-    const struct {
-        std::wstring wide;
-        std::string bytes;
-    } cases[] = {
-        {L"", ""},
-        {L"SOS .-/\r\n", "SOS .-/\r\n"},
-        {L"\u6469\u65AF\u7801", "\xC4\xA6\xCB\xB9\xC2\xEB"},  // 摩斯码
-        {L"\uFF1F", "\xA3\xBF"},                              // full-width question mark
-        {L"\u20ACA",
-         "\xA2\xE3"
-         "A"},                                // € must not swallow the A
-        {L"\U0001F600A", placeholder + "A"},  // one placeholder for the pair
-        {L"\xD800"
-         L"A",
-         placeholder + "A"},                           // unpaired high surrogate
-        {L"\xDC00", placeholder},                      // unpaired low surrogate
-        {L"\uF8F5", placeholder},                      // Windows writes it as lone FF
-        {L"\u0080\u00FF", placeholder + placeholder},  // no form in code page 936
-        {L"\u00E9", "\xA8\xA6"},                       // é has a pinyin form
-        {L"\u00E8", "\xA8\xA8"},
-        {L"\u0E01", placeholder},  // Thai: none
-        {L"\u3013", "\xA1\xFE"},   // the placeholder itself
-    };
-    for (const auto& testCase : cases) {
-        EXPECT_EQ(codePage936FromWide(testCase.wide), text::ByteText{testCase.bytes});
+// Windows' pair for one character, or the placeholder where Windows has no pair that reads back
+// as the character, writes a single byte, or takes the pair that is the euro sign's here.
+[[nodiscard]] std::string windowsPairOf(char16_t character) {
+    if (character == euroSign) {
+        return euroSignPair;
+    }
+    const auto wide = static_cast<wchar_t>(character);
+    char pair[2] = {};
+    BOOL usedDefault = FALSE;
+    const int written = WideCharToMultiByte(codePage936, WC_NO_BEST_FIT_CHARS, &wide, 1, pair, 2,
+                                            nullptr, &usedDefault);
+    if (written != 2 || usedDefault || static_cast<unsigned char>(pair[0]) < 0x81 ||
+        windowsCharacterOf(pair) != character || std::string(pair, 2) == euroSignPair) {
+        return placeholder;
+    }
+    return std::string(pair, 2);
+}
+
+[[nodiscard]] bool isSurrogate(char16_t unit) {
+    return unit >= 0xD800 && unit <= 0xDFFF;
+}
+
+TEST(CodePage936Table, ReadsEveryCharacterAsWindowsWrites) {
+    for (char16_t character = 0x80; character != 0; ++character) {
+        const std::string expected =
+            isSurrogate(character) ? placeholder : windowsPairOf(character);
+        ASSERT_EQ(app::codePage936FromUtf16(std::u16string(1, character)).bytes(), expected)
+            << "U+" << std::hex << static_cast<unsigned>(character);
     }
 }
 
-TEST(CodePage936FromWide, NeverLeavesALeadByteWithoutItsPartnerOrAQuestionMark) {
-    // Every character of the basic plane: a byte of 80 or above is always followed by a second
-    // byte, the only ASCII results come from ASCII, and every character that is not the
-    // placeholder comes back unchanged.
-    for (wchar_t character = 1; character != 0; ++character) {
-        const std::wstring wide(1, character);
-        const text::ByteText read = codePage936FromWide(wide);
-        const std::string_view bytes = read.bytes();
-        if (character < 0x80) {
-            ASSERT_EQ(bytes, std::string(1, static_cast<char>(character)));
-            continue;
+TEST(CodePage936Table, WritesEveryPairAsWindowsReads) {
+    for (unsigned lead = 0x80; lead <= 0xFF; ++lead) {
+        for (unsigned trail = 0x01; trail <= 0xFF; ++trail) {
+            const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+            const std::u16string expected(
+                1, std::string(pair, 2) == euroSignPair ? euroSign : windowsCharacterOf(pair));
+            ASSERT_EQ(app::utf16FromCodePage936(std::string_view(pair, 2)), expected)
+                << std::hex << lead << " " << trail;
         }
-        ASSERT_EQ(bytes.size(), 2U) << "U+" << std::hex << static_cast<unsigned>(character);
-        ASSERT_GE(static_cast<unsigned char>(bytes[0]), 0x81U);
-        if (bytes != unrepresentablePlaceholder) {
-            ASSERT_EQ(wideFromCodePage936(bytes), wide)
-                << "U+" << std::hex << static_cast<unsigned>(character);
-        }
-    }
-}
-
-TEST(WideFromCodePage936, WritesEveryKindOfByteText) {
-    const struct {
-        std::string bytes;
-        std::wstring wide;
-    } cases[] = {
-        {"", L""},
-        {".-/\r\n", L".-/\r\n"},
-        {"\xD6\xD0\xCE\xC4", L"\u4E2D\u6587"},  // 中文
-        {"\xA2\xE3"
-         "A",
-         L"\u20AC"
-         L"A"},  // the euro sign's two-byte form
-        {"\xA1\xFE", L"\u3013"},
-        {"A\xD6", L"A\uFFFD"},  // lone lead byte at the end
-        {"\x80"
-         "A",
-         L"\uFFFD"},  // 80 leads a pair that is no character
-    };
-    for (const auto& testCase : cases) {
-        EXPECT_EQ(wideFromCodePage936(testCase.bytes), testCase.wide);
-    }
-}
-
-TEST(UnrepresentablePlaceholder, MatchesNothingInEitherTranslation) {
-    const text::ByteText unreadable{unrepresentablePlaceholder};
-    const text::ByteText separators[] = {text::ByteText{"/"}, text::ByteText{" "},
-                                         text::ByteText{}};
-    for (const text::ByteText& separator : separators) {
-        EXPECT_EQ(morse::encodeToMorse(unreadable, separator), text::ByteText{});
-        EXPECT_EQ(morse::decodeFromMorse(unreadable, separator), text::ByteText{});
     }
 }
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/strings.h"
-#include "app/toolkit/win32/code_page_936.h"
+#include "app/toolkit/win32/wide_text.h"
 #include "app/toolkit/win32/native_window.h"
 #include "app/toolkit/win32/window_procedure.h"
 #include "morse/encoder.h"

@@ -1,6 +1,6 @@
 // The menu's message boxes and the focus rule when the user comes back to the window.
 #include "app/strings.h"
-#include "app/toolkit/win32/code_page_936.h"
+#include "app/toolkit/win32/wide_text.h"
 #include "app/toolkit/win32/native_window.h"
 #include "tests/app/win32/window_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/strings.h"
-#include "app/toolkit/win32/code_page_936.h"
+#include "app/toolkit/win32/wide_text.h"
 #include "app/toolkit/win32/window_procedure.h"
 #include "tests/app/win32/gui_session.h"
 #include "tests/app/win32/program_paths.h"

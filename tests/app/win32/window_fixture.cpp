@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "app/placement.h"
-#include "app/toolkit/win32/code_page_936.h"
+#include "app/toolkit/win32/wide_text.h"
 #include "app/toolkit/win32/focus.h"
 #include "app/toolkit/win32/message_loop.h"
 

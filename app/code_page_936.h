@@ -1,0 +1,49 @@
+#pragma once
+
+// The conversion between a box's UTF-16 text and the code page 936 bytes that the commands see,
+// the same on every toolkit and independent of the system's code page. It is Windows' code page
+// 936, read from a table of the project's own, with two departures that keep the program's
+// character rule (every byte of 0x80 or above starts a two-byte character) true:
+//  - the euro sign, which Windows writes as the single byte 80, is read as A2 E3 (its GB18030
+//    form) and A2 E3 is written back as the euro sign;
+//  - a character without a two-byte form of its own is read as unrepresentablePlaceholder: an
+//    emoji or any other surrogate pair, an unpaired surrogate, the private-use character that
+//    Windows writes as the single byte FF (U+F8F5), and the one that Windows keeps at A2 E3
+//    (U+E76C).
+// Line breaks pass through as they are: a backend whose text has other line breaks than CR LF
+// turns them into CR LF before reading and back after writing.
+
+#include <string>
+#include <string_view>
+
+#include "text/byte_text.h"
+
+namespace app {
+
+// 〓 (A1 FE), the geta mark that typesetting puts where a character is missing. No code, mark
+// variant or full-width narrowing knows it, so it never matches anything in a translation; a
+// question mark would, as it has a code of its own.
+inline constexpr std::string_view unrepresentablePlaceholder = "\xA1\xFE";
+
+// ASCII stays as it is (but for U+0000, which a text cannot hold and which is left out), every
+// other character becomes its two-byte form or the placeholder, one placeholder for a surrogate
+// pair. The empty text for the empty string.
+[[nodiscard]] text::ByteText codePage936FromUtf16(std::u16string_view utf16);
+
+// Every byte below 80 as it is, every pair that is a code page 936 character as that character,
+// A2 E3 as the euro sign. A pair that is no character, and a lone lead byte at the end, become
+// U+FFFD: neither comes out of codePage936FromUtf16.
+[[nodiscard]] std::u16string utf16FromCodePage936(std::string_view bytes);
+
+namespace code_page_936 {
+
+// The two-byte sequences that the table covers: every lead byte, every trail byte from 40 on.
+// Trail bytes below 40 and the lead bytes 80 and FF make no character.
+inline constexpr unsigned firstLeadByte = 0x81;
+inline constexpr unsigned lastLeadByte = 0xFE;
+inline constexpr unsigned firstTrailByte = 0x40;
+inline constexpr unsigned lastTrailByte = 0xFE;
+
+}  // namespace code_page_936
+
+}  // namespace app
