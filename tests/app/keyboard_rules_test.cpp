@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app/keyboard_rules.h"
 
 namespace {
 
+using app::ControlId;
 using app::Key;
 using app::KeyAction;
 using app::KeyModifiers;
+using app::KeyResponse;
 using enum app::ControlKind;
 
 constexpr KeyModifiers none{};
@@ -27,10 +31,10 @@ TEST(KeyboardRules, WindowTakesTabShiftTabAndEscFromEveryControl) {
 TEST(KeyboardRules, EnterReachesOnlyMultiLineEditableBoxes) {
     const struct {
         std::optional<app::ControlKind> focused;
-        KeyAction expected;
+        std::optional<KeyAction> expected;
     } cases[] = {
-        {multiLineEditBox, KeyAction::passToControl}, {oneLineEditBox, KeyAction::swallow},
-        {readOnlyTextBox, KeyAction::swallow},        {pushButton, KeyAction::swallow},
+        {multiLineEditBox, std::nullopt},      {oneLineEditBox, KeyAction::swallow},
+        {readOnlyTextBox, KeyAction::swallow}, {pushButton, KeyAction::swallow},
         {std::nullopt, KeyAction::swallow},
     };
     for (const auto& testCase : cases) {
@@ -43,13 +47,72 @@ TEST(KeyboardRules, OtherKeysAndOtherModifiersGoToTheControl) {
         Key key;
         KeyModifiers modifiers;
     } cases[] = {
-        {Key::f1, none},     {Key::other, none},    {Key::tab, control},
-        {Key::tab, alt},     {Key::escape, shift},  {Key::escape, control},
-        {Key::enter, shift}, {Key::enter, control}, {Key::other, shift},
+        {Key::other, none},     {Key::tab, control}, {Key::tab, alt},       {Key::escape, shift},
+        {Key::escape, control}, {Key::enter, shift}, {Key::enter, control}, {Key::other, shift},
     };
     for (const auto& testCase : cases) {
         EXPECT_EQ(app::keyActionFor(testCase.key, testCase.modifiers, oneLineEditBox),
-                  KeyAction::passToControl);
+                  std::nullopt);
+    }
+}
+
+[[nodiscard]] app::FocusAvailability allBut(std::set<ControlId> unavailable) {
+    return [unavailable](ControlId id) { return !unavailable.contains(id); };
+}
+
+TEST(RespondToKey, TellsTheBackendWhatToConsumeWhereTheFocusGoesAndWhenToClose) {
+    using enum ControlId;
+    const app::WindowDefinition& window = app::mainWindowDefinition;
+    const struct {
+        const char* label;
+        Key key;
+        KeyModifiers modifiers;
+        std::optional<ControlId> focused;
+        std::set<ControlId> unavailable;
+        KeyResponse expected;
+    } cases[] = {
+        {"Tab follows the ring", Key::tab, none, inputBox, {}, {true, resultBox, false}},
+        {"Tab skips what cannot take the focus",
+         Key::tab,
+         none,
+         inputBox,
+         {resultBox},
+         {true, decodeButton, false}},
+        {"Shift+Tab wraps around", Key::tab, shift, inputBox, {}, {true, helpBox, false}},
+        {"Tab from outside starts the ring",
+         Key::tab,
+         none,
+         std::nullopt,
+         {},
+         {true, inputBox, false}},
+        {"Tab with nothing to focus is still taken",
+         Key::tab,
+         none,
+         inputBox,
+         {inputBox, resultBox, decodeButton, separatorBox, encodeButton, helpBox},
+         {true, std::nullopt, false}},
+        {"Esc closes", Key::escape, none, separatorBox, {}, {true, std::nullopt, true}},
+        {"Enter breaks the line in the input box", Key::enter, none, inputBox, {}, {}},
+        {"Enter does nothing on a button",
+         Key::enter,
+         none,
+         encodeButton,
+         {},
+         {true, std::nullopt, false}},
+        {"Enter does nothing in the help box",
+         Key::enter,
+         none,
+         helpBox,
+         {},
+         {true, std::nullopt, false}},
+        {"Ctrl+Tab is the control's", Key::tab, control, inputBox, {}, {}},
+        {"other keys are the control's", Key::other, none, resultBox, {}, {}},
+    };
+    for (const auto& testCase : cases) {
+        EXPECT_EQ(app::respondToKey(window, testCase.key, testCase.modifiers, testCase.focused,
+                                    allBut(testCase.unavailable)),
+                  testCase.expected)
+            << testCase.label;
     }
 }
 

@@ -4,9 +4,11 @@
 
 namespace toolkit::win32 {
 
-namespace {
+std::optional<app::ControlId> focusedControl(const Window& window) noexcept {
+    return controlOfHandle(window, GetFocus());
+}
 
-[[nodiscard]] app::FocusAvailability visibleAndEnabled(const Window& window) {
+app::FocusAvailability visibleAndEnabled(const Window& window) {
     return [&window](app::ControlId id) {
         const HWND control = controlHandle(window, id);
         return control != nullptr && IsWindowVisible(control) && IsWindowEnabled(control);
@@ -19,32 +21,17 @@ void focusControl(const Window& window, std::optional<app::ControlId> id) noexce
     }
 }
 
-}  // namespace
-
-std::optional<app::ControlId> focusedControl(const Window& window) noexcept {
-    return controlOfHandle(window, GetFocus());
-}
-
-void moveFocusAlongRing(Window& window, app::TabDirection direction) noexcept {
-    focusControl(window, app::stepInTabRing(window.definition.tabOrder, focusedControl(window),
-                                            direction, visibleAndEnabled(window)));
-}
-
 void rememberFocus(Window& window) noexcept {
-    if (const HWND focus = GetFocus(); focus != nullptr && IsChild(window.frame, focus)) {
-        window.focusAtDeactivation = focus;
-    }
+    window.focusMemory.windowDeactivated(focusedControl(window));
 }
 
-void restoreFocus(Window& window) noexcept {
-    const HWND remembered = window.focusAtDeactivation;
-    window.focusAtDeactivation = nullptr;
-    if (remembered != nullptr && IsWindow(remembered) && IsChild(window.frame, remembered)) {
-        SetFocus(remembered);
-        return;
-    }
-    focusControl(window, app::firstAvailableInTabOrder(window.definition.tabOrder,
-                                                       visibleAndEnabled(window)));
+void restoreFocus(Window& window) {
+    const app::FocusAvailability stillThere = [&window](app::ControlId id) {
+        const HWND control = controlHandle(window, id);
+        return control != nullptr && IsWindow(control) && IsChild(window.frame, control);
+    };
+    focusControl(window, window.focusMemory.windowFocused(window.definition.tabOrder, stillThere,
+                                                          visibleAndEnabled(window)));
 }
 
 }  // namespace toolkit::win32

@@ -1,7 +1,7 @@
 #pragma once
 
-// Where the keyboard focus goes inside the main window: along the tab ring, and back to the
-// right control when the window is activated again.
+// The Win32 side of the focus rules: which control has the focus, which can take it, and giving
+// it. What the rules decide is app's (app/keyboard_rules.h, app/focus_rule.h).
 
 #include <optional>
 
@@ -17,10 +17,14 @@ namespace toolkit::win32 {
 // The control of the window that has the focus now; none when the focus is elsewhere.
 [[nodiscard]] std::optional<app::ControlId> focusedControl(const Window& window) noexcept;
 
-// Moves the focus to the next or previous visible and enabled control of the tab ring.
-void moveFocusAlongRing(Window& window, app::TabDirection direction) noexcept;
+// Controls that are visible and enabled.
+[[nodiscard]] app::FocusAvailability visibleAndEnabled(const Window& window);
 
+void focusControl(const Window& window, std::optional<app::ControlId> id) noexcept;
+
+// The window is deactivated, or has received the focus itself: the focus rule remembers the
+// focused control, or passes the focus on.
 void rememberFocus(Window& window) noexcept;
-void restoreFocus(Window& window) noexcept;
+void restoreFocus(Window& window);
 
 }  // namespace toolkit::win32

@@ -16,8 +16,6 @@ namespace {
             return app::Key::escape;
         case VK_RETURN:
             return app::Key::enter;
-        case VK_F1:
-            return app::Key::f1;
         default:
             return app::Key::other;
     }
@@ -33,27 +31,16 @@ namespace {
 
 // True when the window has dealt with the key and the control must not see it.
 [[nodiscard]] bool applyKeyboardRules(Window& window, WPARAM virtualKey) {
-    const std::optional<app::ControlId> focused = focusedControl(window);
-    const std::optional<app::ControlKind> focusedKind =
-        focused ? std::optional{app::controlOf(window.definition, *focused).kind} : std::nullopt;
     const app::KeyModifiers modifiers{
         .shift = isDown(VK_SHIFT), .control = isDown(VK_CONTROL), .alt = isDown(VK_MENU)};
-    switch (app::keyActionFor(keyOf(virtualKey), modifiers, focusedKind)) {
-        case app::KeyAction::passToControl:
-            return false;
-        case app::KeyAction::focusNext:
-            moveFocusAlongRing(window, app::TabDirection::forward);
-            return true;
-        case app::KeyAction::focusPrevious:
-            moveFocusAlongRing(window, app::TabDirection::backward);
-            return true;
-        case app::KeyAction::closeWindow:
-            SendMessageW(window.frame, WM_SYSCOMMAND, SC_CLOSE, 0);
-            return true;
-        case app::KeyAction::swallow:
-            return true;
+    const app::KeyResponse response =
+        app::respondToKey(window.definition, keyOf(virtualKey), modifiers, focusedControl(window),
+                          visibleAndEnabled(window));
+    focusControl(window, response.focusTo);
+    if (response.closeWindow) {
+        SendMessageW(window.frame, WM_SYSCOMMAND, SC_CLOSE, 0);
     }
-    return false;
+    return response.consumed;
 }
 
 }  // namespace

@@ -5,31 +5,12 @@
 
 namespace toolkit::win32 {
 
-namespace {
-
-[[nodiscard]] app::Command commandFor(const Window& window, WORD identifier) noexcept {
-    for (const app::ControlDefinition& control : window.definition.controls) {
-        if (controlIdentifier(control.id) == identifier) {
-            return control.onClick;
-        }
-    }
-    const auto& items = window.definition.menu.items;
-    for (std::size_t item = 0; item < items.size(); ++item) {
-        if (menuItemIdentifier(item) == identifier) {
-            return items[item].onChoose;
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 void onCommand(Window& window, WORD identifier, WORD notification) {
     // BN_CLICKED and a menu choice both arrive with notification 0.
     if (notification != BN_CLICKED) {
         return;
     }
-    if (const app::Command command = commandFor(window, identifier)) {
+    if (const app::Command command = commandOfIdentifier(window, identifier)) {
         command(window);
     }
 }
