@@ -4,7 +4,7 @@
 
 namespace app {
 
-Point centredOnScreen(Size outerSize, toolkit::ScreenSize screen) noexcept {
+Point centredOnScreen(Size outerSize, Size screen) noexcept {
     // Integer division in C++ truncates toward zero, which is the rule for a screen smaller than
     // the window as well.
     return {(screen.width - outerSize.width) / 2, (screen.height - outerSize.height) / 2};

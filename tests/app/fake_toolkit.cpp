@@ -20,7 +20,7 @@ void WindowDeleter::operator()(Window* window) const noexcept {
     std::default_delete<Window>{}(window);
 }
 
-ScreenSize primaryScreenSize() {
+app::Size primaryScreenSize() {
     return fake::desktop().screen;
 }
 

@@ -43,7 +43,7 @@ struct ProcessEnd {
 
 // Everything of the fake that lives outside a window, as verbs without a window see it.
 struct Desktop {
-    toolkit::ScreenSize screen{1024, 768};
+    app::Size screen{1024, 768};
     bool windowCanBeCreated = true;
     int loopExitCode = 0;
 

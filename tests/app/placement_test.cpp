@@ -6,7 +6,7 @@ namespace {
 
 TEST(CentredOnScreen, HalvesTheDifferenceTowardZero) {
     const struct {
-        toolkit::ScreenSize screen;
+        app::Size screen;
         app::Point expected;
     } cases[] = {
         {{1024, 768}, {369, 189}}, {{1920, 1080}, {817, 345}},

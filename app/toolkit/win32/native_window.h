@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 
+#include "app/focus_rule.h"
 #include "app/toolkit/toolkit.h"
 #include "app/toolkit/win32/accessibility.h"
 #include "app/window_definition.h"
@@ -21,7 +22,7 @@ struct Window {
     const app::WindowDefinition& definition;
     HWND frame = nullptr;
     std::array<HWND, app::controlCount> controls{};  // by app::indexOf
-    HWND focusAtDeactivation = nullptr;
+    app::FocusMemory focusMemory;
     // Set once the menu and every control exist. Until then, destroying the frame (because
     // creation failed half-way) must not ask the event loop to stop: the request would close the
     // error box that reports the failure as soon as it opens.
@@ -43,11 +44,18 @@ namespace toolkit::win32 {
 
 // Child window identifiers: the controls from 100, the menu items from 200, so that a WM_COMMAND
 // tells them apart.
+inline constexpr int firstControlIdentifier = 100;
+inline constexpr int firstMenuItemIdentifier = 200;
+
 [[nodiscard]] constexpr int controlIdentifier(app::ControlId id) noexcept {
-    return 100 + static_cast<int>(app::indexOf(id));
+    return firstControlIdentifier + static_cast<int>(app::indexOf(id));
 }
 [[nodiscard]] constexpr int menuItemIdentifier(std::size_t item) noexcept {
-    return 200 + static_cast<int>(item);
+    return firstMenuItemIdentifier + static_cast<int>(item);
 }
+
+// The command that a WM_COMMAND identifier stands for, a button's or a menu item's; null for any
+// other identifier.
+[[nodiscard]] app::Command commandOfIdentifier(const Window& window, int identifier) noexcept;
 
 }  // namespace toolkit::win32
