@@ -20,6 +20,7 @@ inline const BoxTextCase boxTextCases[] = {
     // label                         typed                        read                                          shown
     {"ASCII",                        u"SOS .-/~",                 "SOS .-/~",                                   u"SOS .-/~"},
     {"CR LF line break",             u"a\r\nb",                   "a\r\nb",                                     u"a\r\nb"},
+    {"lone CR kept as it is",        u"a\rb",                    "a\rb",                                      u"a\rb"},
     {"full-width forms",             u"\uFF21\uFF42\uFF11\uFF01", "\xA3\xC1\xA3\xE2\xA3\xB1\xA3\xA1",           u"\uFF21\uFF42\uFF11\uFF01"},
     {"heavy horizontal line",        u"\u2501",                   "\xA9\xA5",                                   u"\u2501"},
     {"em dash",                      u"\u2014",                   "\xA1\xAA",                                   u"\u2014"},

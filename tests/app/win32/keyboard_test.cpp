@@ -1,4 +1,5 @@
-// The keyboard rules of the real window, with keys sent through the real input path.
+// Typing and the clipboard in the real edit controls, which only Win32 can get wrong.
+#include "app/strings.h"
 #include "tests/app/win32/window_fixture.h"
 
 namespace {
@@ -6,85 +7,7 @@ namespace {
 using app::ControlId;
 using enum app::ControlId;
 
-constexpr ControlId ring[] = {inputBox,     resultBox,    decodeButton,
-                              separatorBox, encodeButton, helpBox};
-
 using MainWindowKeyboard = MainWindowTest;
-
-TEST_F(MainWindowKeyboard, TabAndShiftTabWalkTheRingWithoutTypingIntoTheBoxes) {
-    ASSERT_EQ(focused(), inputBox);
-    for (std::size_t step = 1; step <= std::size(ring); ++step) {
-        press(VK_TAB);
-        EXPECT_EQ(focused(), ring[step % std::size(ring)]) << "after Tab number " << step;
-    }
-    for (std::size_t step = 1; step <= std::size(ring); ++step) {
-        press(VK_TAB, gui::Shift::down);
-        EXPECT_EQ(focused(), ring[(std::size(ring) - step) % std::size(ring)])
-            << "after Shift+Tab number " << step;
-    }
-    for (const ControlId box : {inputBox, resultBox, separatorBox}) {
-        EXPECT_EQ(text(box), "");
-    }
-}
-
-TEST_F(MainWindowKeyboard, TabSkipsControlsThatAreDisabledOrHidden) {
-    EnableWindow(control(resultBox), FALSE);
-    ShowWindow(control(separatorBox), SW_HIDE);
-    press(VK_TAB);
-    EXPECT_EQ(focused(), decodeButton);
-    press(VK_TAB);
-    EXPECT_EQ(focused(), encodeButton);
-}
-
-TEST_F(MainWindowKeyboard, EscClosesTheWindowFromEveryControlAndStopsTheLoopWithZero) {
-    for (const ControlId start : ring) {
-        SCOPED_TRACE(app::controlOf(app::mainWindowDefinition, start).name);
-        openWindow();
-        focus(start);
-        press(VK_ESCAPE);
-        EXPECT_FALSE(windowIsOpen());
-        EXPECT_EQ(stopRequest, WPARAM{0});
-    }
-}
-
-TEST_F(MainWindowKeyboard, EnterBreaksTheLineOnlyInTheInputAndResultBoxes) {
-    const struct {
-        ControlId focus;
-        const char* inputAfter;
-        const char* resultAfter;
-        const char* separatorAfter;
-    } cases[] = {
-        {inputBox, "ab\r\n", "r", "/"}, {resultBox, "ab", "r\r\n", "/"},
-        {separatorBox, "ab", "r", "/"}, {helpBox, "ab", "r", "/"},
-        {decodeButton, "ab", "r", "/"}, {encodeButton, "ab", "r", "/"},
-    };
-    for (const auto& testCase : cases) {
-        SCOPED_TRACE(app::controlOf(app::mainWindowDefinition, testCase.focus).name);
-        setText(inputBox, "ab");
-        setText(resultBox, "r");
-        setText(separatorBox, "/");
-        focus(testCase.focus);
-        // The caret goes to the end, where Enter adds the line break.
-        SendMessageW(control(testCase.focus), EM_SETSEL, 0x7FFFFFFF, 0x7FFFFFFF);
-        press(VK_RETURN);
-        EXPECT_EQ(focused(), testCase.focus);
-        EXPECT_EQ(text(inputBox), testCase.inputAfter);
-        EXPECT_EQ(text(resultBox), testCase.resultAfter);
-        EXPECT_EQ(text(separatorBox), testCase.separatorAfter);
-        EXPECT_EQ(text(helpBox),
-                  std::string(app::controlOf(app::mainWindowDefinition, helpBox).text));
-        EXPECT_TRUE(windowIsOpen());
-    }
-}
-
-TEST_F(MainWindowKeyboard, F1ShowsNothing) {
-    focus(separatorBox);
-    press(VK_F1);
-    EXPECT_EQ(gui::findMessageBox(GetCurrentThreadId()), nullptr);
-    EXPECT_EQ(focused(), separatorBox);
-    EXPECT_EQ(GetForegroundWindow(), frame());
-    EXPECT_EQ(text(separatorBox), "");
-}
 
 TEST_F(MainWindowKeyboard, TypingReachesTheFocusedBoxAsCodePage936) {
     const struct {
@@ -108,8 +31,9 @@ TEST_F(MainWindowKeyboard, TypingReachesTheFocusedBoxAsCodePage936) {
 TEST_F(MainWindowKeyboard, TheHelpBoxCannotBeChangedButItsTextCanBeSelected) {
     focus(helpBox);
     type(L"x");
-    press(VK_DELETE);
-    EXPECT_EQ(text(helpBox), std::string(app::controlOf(app::mainWindowDefinition, helpBox).text));
+    gui::pressKey(VK_DELETE);
+    settle();
+    EXPECT_EQ(text(helpBox), app::strings::helpBoxText);
     pressWithControl('A');
     DWORD start = 1, end = 0;
     SendMessageW(control(helpBox), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
@@ -123,6 +47,17 @@ TEST_F(MainWindowKeyboard, TheHelpBoxCannotBeChangedButItsTextCanBeSelected) {
     EXPECT_EQ(std::wstring(copiedText != nullptr ? copiedText : L""), wideText(helpBox));
     GlobalUnlock(copied);
     CloseClipboard();
+}
+
+TEST_F(MainWindowKeyboard, ClickingALabelLeavesTheFocusWhereItWas) {
+    focus(separatorBox);
+    for (const ControlId label : {inputLabel, resultLabel}) {
+        RECT rect{};
+        GetWindowRect(control(label), &rect);
+        gui::clickAt({rect.left + 5, (rect.top + rect.bottom) / 2});
+        settle();
+        EXPECT_EQ(focused(), separatorBox);
+    }
 }
 
 }  // namespace
