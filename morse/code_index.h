@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 #include "morse/code_table.h"
@@ -81,10 +82,12 @@ inline constexpr char oneByteVariant = [] {
     return '\0';
 }();
 
-[[nodiscard]] consteval bool tableIsSound() {
+// Whether every row has one character from 21 to 5F that is no lower-case letter and a code of
+// 1 to 7 marks, and no character or code stands in two rows.
+[[nodiscard]] constexpr bool tableIsSound(std::span<const CodeEntry> table) {
     std::array<bool, 256> seenCharacter{};
     std::array<bool, 256> seenKey{};
-    for (const CodeEntry& entry : codeTable) {
+    for (const CodeEntry& entry : table) {
         if (entry.character.size() != 1 || codeKey(entry.code) == 0) {
             return false;
         }
@@ -98,11 +101,14 @@ inline constexpr char oneByteVariant = [] {
     }
     return true;
 }
-static_assert(tableIsSound(), "each row: one character 21..5F, a code of 1..7 marks, both unique");
+static_assert(tableIsSound(codeTable),
+              "each row: one character 21..5F, a code of 1..7 marks, both unique");
 
-[[nodiscard]] consteval bool marksAreSound() {
+// Whether every variant is one whole character (a byte below 80, or a lead byte and its second
+// byte), exactly one of them a single byte, and every replacement "-" or ".".
+[[nodiscard]] constexpr bool marksAreSound(std::span<const MarkVariant> marks) {
     int oneByteRows = 0;
-    for (const MarkVariant& row : markVariants) {
+    for (const MarkVariant& row : marks) {
         oneByteRows += row.variant.size() == 1 ? 1 : 0;
         const bool oneByte =
             row.variant.size() == 1 && static_cast<unsigned char>(row.variant[0]) < 0x80;
@@ -115,7 +121,7 @@ static_assert(tableIsSound(), "each row: one character 21..5F, a code of 1..7 ma
     return oneByteRows == 1;
 }
 static_assert(
-    marksAreSound(),
+    marksAreSound(markVariants),
     "each variant is one whole character, one of them a single byte, each replacement . or -");
 
 }  // namespace morse::detail

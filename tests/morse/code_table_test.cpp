@@ -6,9 +6,11 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "morse/code_index.h"
 #include "morse/code_table.h"
 #include "morse/mark_variants.h"
 
@@ -59,20 +61,26 @@ TEST(CodeTable, HoldsTheFiftyTwoRowsInOrder) {
     }
 }
 
-TEST(CodeTable, RowsKeepTheRulesTheLookupsRelyOn) {
-    std::set<std::string_view> characters;
-    std::set<std::string_view> codes;
-    for (const morse::CodeEntry& row : morse::codeTable) {
-        SCOPED_TRACE(row.character);
-        ASSERT_EQ(row.character.size(), 1U);
-        const auto byte = static_cast<unsigned char>(row.character[0]);
-        EXPECT_GE(byte, 0x21);
-        EXPECT_LE(byte, 0x5F);
-        EXPECT_GE(row.code.size(), 1U);
-        EXPECT_LE(row.code.size(), 7U);
-        EXPECT_EQ(row.code.find_first_not_of(".-"), std::string_view::npos) << row.code;
-        EXPECT_TRUE(characters.insert(row.character).second) << "character twice";
-        EXPECT_TRUE(codes.insert(row.code).second) << "code twice: " << row.code;
+// The build checks the real tables with these; each broken table here must be refused.
+TEST(CodeTable, SoundnessCheckRefusesEveryBrokenRule) {
+    const struct {
+        const char* label;
+        std::vector<morse::CodeEntry> rows;
+        bool sound;
+    } cases[] = {
+        {"two good rows", {{"A", ".-"}, {"$", "...-..-"}}, true},
+        {"character twice", {{"A", ".-"}, {"A", "-..."}}, false},
+        {"code twice", {{"A", ".-"}, {"B", ".-"}}, false},
+        {"lower-case letter", {{"a", ".-"}}, false},
+        {"character below 21", {{" ", ".-"}}, false},
+        {"character above 5F", {{"`", ".-"}}, false},
+        {"two-byte character", {{"AB", ".-"}}, false},
+        {"empty code", {{"A", ""}}, false},
+        {"eight marks", {{"A", "........"}}, false},
+        {"not a mark", {{"A", ".+"}}, false},
+    };
+    for (const auto& testCase : cases) {
+        EXPECT_EQ(morse::detail::tableIsSound(testCase.rows), testCase.sound) << testCase.label;
     }
 }
 
@@ -177,17 +185,25 @@ TEST(MarkVariants, ListsTheEightLookAlikesInOrder) {
 }
 
 // Each variant must be one whole character, so that no rewrite can create or remove another
-// row's variant and the order of the rows cannot change a result.
-TEST(MarkVariants, EachVariantIsOneWholeCharacter) {
-    for (const morse::MarkVariant& row : morse::markVariants) {
-        SCOPED_TRACE(t(row.variant));
-        if (row.variant.size() == 1) {
-            EXPECT_LT(static_cast<unsigned char>(row.variant[0]), 0x80);
-        } else {
-            ASSERT_EQ(row.variant.size(), 2U);
-            EXPECT_GE(static_cast<unsigned char>(row.variant[0]), 0x80);
-        }
-        EXPECT_TRUE(row.replacement == "-" || row.replacement == ".") << row.replacement;
+// row's variant and the order of the rows cannot change a result. The build checks the real list
+// with this; each broken list here must be refused.
+TEST(MarkVariants, SoundnessCheckRefusesEveryBrokenRule) {
+    const struct {
+        const char* label;
+        std::vector<morse::MarkVariant> rows;
+        bool sound;
+    } cases[] = {
+        {"one pair, one byte", {{"\xA1\xAA", "-"}, {"*", "."}}, true},
+        {"no one-byte row", {{"\xA1\xAA", "-"}}, false},
+        {"two one-byte rows", {{"*", "."}, {"#", "-"}}, false},
+        {"lone lead byte", {{"\xA1", "-"}, {"*", "."}}, false},
+        {"two bytes below 80", {{"--", "-"}, {"*", "."}}, false},
+        {"three bytes", {{"\xA1\xAA-", "-"}, {"*", "."}}, false},
+        {"replacement not a mark", {{"\xA1\xAA", "x"}, {"*", "."}}, false},
+        {"replacement of two marks", {{"\xA1\xAA", "--"}, {"*", "."}}, false},
+    };
+    for (const auto& testCase : cases) {
+        EXPECT_EQ(morse::detail::marksAreSound(testCase.rows), testCase.sound) << testCase.label;
     }
 }
 
