@@ -59,6 +59,9 @@ void appendBoxText(Window& window, app::ControlId box, const text::ByteText& tex
 void showMessageBox(const text::ByteText& message, const text::ByteText& caption,
                     MessageIcon icon) {
     fake::desktop().messages.push_back({message, caption, icon});
+    if (fake::desktop().whileMessageBoxOpen) {
+        fake::desktop().whileMessageBoxOpen();
+    }
 }
 
 void endProcess(int exitCode) {

@@ -5,6 +5,7 @@
 // recorded, and the end of the process is thrown so that a test can catch it.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -51,6 +52,8 @@ struct Desktop {
     bool windowShown = false;
     bool loopRan = false;
     std::vector<ShownMessage> messages;
+    // Runs while a message box is open, after it has been recorded.
+    std::function<void()> whileMessageBoxOpen;
 };
 
 // The fake's one desktop; resetDesktop gives each test a fresh one.

@@ -81,4 +81,14 @@ TEST_F(FatalReportTest, ExhaustedTextMemoryEndsThroughTheErrorBox) {
     EXPECT_EQ(shown.icon, toolkit::MessageIcon::error);
 }
 
+TEST_F(FatalReportTest, MemoryRunningOutDuringTheReportEndsWithoutASecondBox) {
+    fake::desktop().whileMessageBoxOpen = [] { text::reportTextAllocationFailure(16); };
+    reportAndCatchTheEnd([] { text::reportTextAllocationFailure(4096); });
+    // The next report, in a process that went on, shows its box again.
+    fake::resetDesktop();
+    const fake::ShownMessage shown =
+        reportAndCatchTheEnd([] { text::reportTextAllocationFailure(8); });
+    EXPECT_EQ(shown.message, app::fatalErrorText(app::allocationFailureMessage(8)));
+}
+
 }  // namespace
