@@ -6,10 +6,12 @@
 
 #include <string_view>
 
+#include "app/product.h"
+
 namespace app::strings {
 
 // clang-format off
-inline constexpr std::string_view windowCaption  = "\xC4\xA6\xCB\xB9\xC2\xEB";                         // 摩斯码
+inline constexpr std::string_view windowCaption  = MORSE_PRODUCT_NAME;
 inline constexpr std::string_view inputLabel     = "\xC4\xA6\xCB\xB9\xC2\xEB/\xC3\xF7\xCE\xC4";        // 摩斯码/明文
 inline constexpr std::string_view separatorLabel = "\xB7\xD6\xB8\xF4\xB7\xFB";                         // 分隔符
 inline constexpr std::string_view resultLabel    = "\xBD\xE1\xB9\xFB";                                 // 结果
@@ -34,9 +36,7 @@ inline constexpr std::string_view helpMessage =
     "\xB7\xAD\xD2\xEB\xC4\xA6\xCB\xB9\xC2\xEB\xB5\xC4\xD0\xA1\xB9\xA4\xBE\xDF";                       // 翻译摩斯码的小工具
 
 // The team's name, then the contact line.
-inline constexpr std::string_view aboutMessage =
-    "\xB5\xE3\xBB\xAE\xD0\xA1\xD7\xE9\r\n"                                                            // 点划小组
-    "\xC1\xAA\xCF\xB5\xA3\xBA" "dotdash@example.org";                                                 // 联系：dotdash@example.org
+inline constexpr std::string_view aboutMessage = MORSE_TEAM "\r\n" MORSE_CONTACT;
 
 inline constexpr std::string_view fatalErrorCaption  = "\xB4\xED\xCE\xF3";                             // 错误
 inline constexpr std::string_view fatalErrorHeading  = "\xD4\xCB\xD0\xD0\xCA\xB1\xB3\xF6\xB4\xED!";   // 运行时出错!

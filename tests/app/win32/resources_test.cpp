@@ -105,6 +105,7 @@ TEST_F(ProgramFile, ManifestAsksForAdministratorAndCommonControls6) {
         resourceBytes(program.get(), MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24))};
     for (const char* expected :
          {R"(level="requireAdministrator")", R"(uiAccess="false")",
+          R"(name="DotDash.MorseCode" version="1.0.0.0")",
           R"(name="Microsoft.Windows.Common-Controls")", R"(version="6.0.0.0")",
           R"(publicKeyToken="6595b64144ccf1df")", R"(processorArchitecture="x86")"}) {
         EXPECT_NE(manifest.find(expected), std::string::npos) << expected;
