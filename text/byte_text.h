@@ -1,9 +1,11 @@
 #pragma once
 
-// ByteText, the text value of the whole program, and the operations that the translations are
-// built from. Every text holds code page 936 bytes and never a 00 byte; there is no null text,
-// only the empty one. Positions are 1-based byte positions and, like lengths, 32-bit signed.
-// The operations that step by character follow text/character_rule.h.
+// ByteText, the text value of the whole program, and the text operations. The translations in
+// morse/ do their work in one fused pass each, but what they return is defined by these
+// operations, and the tests compare the two. Every text holds code page 936 bytes and never a
+// 00 byte; there is no null text, only the empty one. Positions are 1-based byte positions and,
+// like lengths, 32-bit signed. The operations that step by character follow
+// text/character_rule.h.
 
 #include <concepts>
 #include <cstddef>
