@@ -1,21 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <set>
-
 #include "app/focus_rule.h"
+#include "tests/app/tab_order_cases.h"
 
 namespace {
 
+using tab_order_cases::allBut;
+using tab_order_cases::ring;
+
 using app::ControlId;
 using enum app::ControlId;
-
-constexpr std::array<ControlId, 6> ring{inputBox,     resultBox,    decodeButton,
-                                        separatorBox, encodeButton, helpBox};
-
-[[nodiscard]] app::FocusAvailability allBut(std::set<ControlId> missing) {
-    return [missing](ControlId id) { return !missing.contains(id); };
-}
 
 TEST(FocusMemory, FirstFocusGoesToTheFirstAvailableControlOfTheTabOrder) {
     app::FocusMemory memory;

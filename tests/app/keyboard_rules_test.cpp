@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "app/keyboard_rules.h"
+#include "tests/app/tab_order_cases.h"
 
 namespace {
+
+using tab_order_cases::allBut;
 
 using app::ControlId;
 using app::Key;
@@ -54,10 +55,6 @@ TEST(KeyboardRules, OtherKeysAndOtherModifiersGoToTheControl) {
         EXPECT_EQ(app::keyActionFor(testCase.key, testCase.modifiers, oneLineEditBox),
                   std::nullopt);
     }
-}
-
-[[nodiscard]] app::FocusAvailability allBut(std::set<ControlId> unavailable) {
-    return [unavailable](ControlId id) { return !unavailable.contains(id); };
 }
 
 TEST(RespondToKey, TellsTheBackendWhatToConsumeWhereTheFocusGoesAndWhenToClose) {

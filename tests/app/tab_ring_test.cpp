@@ -1,21 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "app/tab_ring.h"
+#include "tests/app/tab_order_cases.h"
 
 namespace {
+
+using tab_order_cases::allBut;
+using tab_order_cases::ring;
 
 using app::ControlId;
 using app::TabDirection;
 using enum app::ControlId;
-
-constexpr std::array<ControlId, 6> ring{inputBox,     resultBox,    decodeButton,
-                                        separatorBox, encodeButton, helpBox};
-
-[[nodiscard]] app::FocusAvailability allBut(std::set<ControlId> unavailable) {
-    return [unavailable](ControlId id) { return !unavailable.contains(id); };
-}
 
 TEST(TabRing, WalksTheWholeRingBothWays) {
     std::optional<ControlId> focus = inputBox;

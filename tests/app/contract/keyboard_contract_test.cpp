@@ -4,6 +4,7 @@
 
 #include "app/strings.h"
 #include "tests/app/contract/window_test.h"
+#include "tests/app/tab_order_cases.h"
 
 namespace {
 
@@ -12,8 +13,7 @@ using app::ControlId;
 using enum app::ControlId;
 using driver::Keystroke;
 
-constexpr ControlId ring[] = {inputBox,     resultBox,    decodeButton,
-                              separatorBox, encodeButton, helpBox};
+using tab_order_cases::ring;
 
 using WindowKeys = contract::WindowTest;
 
