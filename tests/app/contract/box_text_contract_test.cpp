@@ -21,10 +21,13 @@ TEST_F(BoxText, ReadsAndShowsEveryConformanceCaseInEveryEditableBox) {
                 continue;
             }
             SCOPED_TRACE(testCase.label);
+            const bool lineBreakAtLoneCr =
+                testCase.typed == u"a\rb" && !driver::boxesKeepLoneCarriageReturns();
             driver::putText(window(), box, testCase.typed);
-            EXPECT_EQ(text(box), testCase.read);
+            EXPECT_EQ(text(box), lineBreakAtLoneCr ? "a\r\nb" : testCase.read);
             setText(box, testCase.read);
-            EXPECT_EQ(driver::shownText(window(), box), testCase.shown);
+            EXPECT_EQ(driver::shownText(window(), box),
+                      lineBreakAtLoneCr ? u"a\r\nb" : testCase.shown);
         }
     }
 }

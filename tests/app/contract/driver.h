@@ -25,8 +25,8 @@ namespace driver {
 // the event loop is kept for stopRequest() instead of ending anything.
 void settle(toolkit::Window* window);
 
-// The exit code of the last stop request that settle() kept; none when none came.
-[[nodiscard]] std::optional<int> stopRequest();
+// The exit code of the last stop request that closing the window made; none when none came.
+[[nodiscard]] std::optional<int> stopRequest(toolkit::Window& window);
 void forgetStopRequest();
 
 // Whether the window is still open.
@@ -37,6 +37,10 @@ void putText(toolkit::Window& window, app::ControlId box, std::u16string_view te
 
 // What the box shows.
 [[nodiscard]] std::u16string shownText(toolkit::Window& window, app::ControlId box);
+
+// Whether a multi-line box keeps a lone CR as a character (Win32) rather than starting a new
+// line at it (Qt, whose boxes then read CR LF there).
+[[nodiscard]] bool boxesKeepLoneCarriageReturns();
 
 enum class Keystroke { tab, shiftTab, escape, enter, f1, space, undo };
 
@@ -80,6 +84,7 @@ struct SeenMessageBox {
     bool hasIcon = true;
     bool hasOwner = true;
     bool mainWindowTookInput = true;  // whether the main window took input while it was open
+    std::u16string okButtonText;
 };
 
 // Runs `open`, which may show a message box, and waits up to `patience` for a box: records it

@@ -51,7 +51,7 @@ TEST_F(WindowKeys, EscClosesTheWindowFromEveryControlAndStopsTheLoopWithZero) {
         driver::focus(window(), start);
         driver::press(window(), Keystroke::escape);
         EXPECT_FALSE(driver::isOpen(window()));
-        EXPECT_EQ(driver::stopRequest(), 0);
+        EXPECT_EQ(driver::stopRequest(window()), 0);
     }
 }
 

@@ -55,7 +55,7 @@ void settle(toolkit::Window* window) {
     }
 }
 
-std::optional<int> stopRequest() {
+std::optional<int> stopRequest(toolkit::Window& /*window*/) {
     return keptStopRequest;
 }
 
@@ -75,6 +75,10 @@ void putText(toolkit::Window& window, app::ControlId box, std::u16string_view te
 std::u16string shownText(toolkit::Window& window, app::ControlId box) {
     const std::wstring text = gui::windowText(controlOf(window, box));
     return {text.begin(), text.end()};
+}
+
+bool boxesKeepLoneCarriageReturns() {
+    return true;
 }
 
 void press(toolkit::Window& window, Keystroke key) {
@@ -188,6 +192,7 @@ std::optional<SeenMessageBox> watchMessageBox(toolkit::Window& window,
             return;
         }
         const gui::MessageBoxLook look = gui::lookAt(box);
+        const std::wstring okText = gui::windowText(GetDlgItem(box, IDOK));
         seen = SeenMessageBox{
             .text = {look.text.begin(), look.text.end()},
             .caption = {look.caption.begin(), look.caption.end()},
@@ -196,6 +201,7 @@ std::optional<SeenMessageBox> watchMessageBox(toolkit::Window& window,
             .hasIcon = look.hasIcon,
             .hasOwner = look.hasOwner,
             .mainWindowTookInput = takesInput(window),
+            .okButtonText = {okText.begin(), okText.end()},
         };
         gui::pressOk(box);
     });
