@@ -34,6 +34,8 @@ text::ByteText readBoxText(Window& window, app::ControlId box) {
 void setBoxText(Window& window, app::ControlId box, const text::ByteText& text) {
     const QString replacement = qt::qStringFromCodePage936(text.bytes());
     if (QPlainTextEdit* textBox = textBoxOf(window, box)) {
+        // Emptied first: the old text must not be laid out again in the new text's wrapping.
+        textBox->clear();
         qt::chooseWrapping(*textBox, replacement, true);
         // Clears the undo history as well.
         textBox->setPlainText(replacement);

@@ -2,6 +2,7 @@
 
 #include <QtGui/qguiapplication_platform.h>
 #include <QGuiApplication>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -66,7 +67,10 @@ FrameExtents frameExtentsOf(QMainWindow& frame) {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (QGuiApplication::platformName() != QStringLiteral("xcb") || x11 == nullptr ||
         x11->connection() == nullptr) {
-        return {};
+        // Elsewhere Qt knows the frame it draws or fakes itself once the native window exists.
+        frame.winId();
+        const QMargins margins = frame.windowHandle()->frameMargins();
+        return {margins.left(), margins.right(), margins.top(), margins.bottom()};
     }
     xcb_connection_t* const connection = x11->connection();
     const xcb_atom_t request = atomNamed(connection, "_NET_REQUEST_FRAME_EXTENTS");

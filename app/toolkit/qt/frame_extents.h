@@ -17,8 +17,9 @@ struct FrameExtents {
     int bottom = 0;
 };
 
-// What the window manager will draw around `frame`; nothing where no manager answers (no
-// window manager, or a platform whose windows draw their own decorations).
+// What will be drawn around `frame`: on X11 what the window manager says it will draw, nothing
+// where no manager answers; elsewhere the frame that Qt reports for the native window (none on
+// Wayland with decorations of the window's own, two pixels a side on the offscreen platform).
 [[nodiscard]] FrameExtents frameExtentsOf(QMainWindow& frame);
 
 // Fixes the client area at `outerSize` less the frame and puts the frame's top-left corner at

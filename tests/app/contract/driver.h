@@ -17,6 +17,10 @@
 
 namespace driver {
 
+// Runs `body` with the toolkit set up as the program's entry point sets it up, and returns what it
+// returns.
+[[nodiscard]] int runWithToolkit(int argc, char** argv, const std::function<int()>& body);
+
 // Whether windows can be shown at all (a display, the toolkit set up); says why not.
 [[nodiscard]] testing::AssertionResult canShowWindows();
 

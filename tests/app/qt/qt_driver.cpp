@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/toolkit/qt/application_setup.h"
 #include "app/toolkit/qt/native_window.h"
 #include "tests/app/contract/driver.h"
 #include "tests/app/qt/qt_text.h"
@@ -35,6 +36,12 @@ namespace {
 std::unique_ptr<QWidget> otherWindow;
 
 }  // namespace
+
+int runWithToolkit(int argc, char** argv, const std::function<int()>& body) {
+    QApplication application(argc, argv);
+    toolkit::qt::setUpApplication(application);
+    return body();
+}
 
 testing::AssertionResult canShowWindows() {
     if (qApp == nullptr) {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/strings.h"
-#include "app/toolkit/win32/wide_text.h"
 #include "app/toolkit/win32/native_window.h"
+#include "app/toolkit/win32/wide_text.h"
 #include "app/toolkit/win32/window_procedure.h"
 #include "morse/encoder.h"
 #include "tests/app/win32/gui_session.h"

@@ -30,6 +30,10 @@ HWND otherWindow = nullptr;
 
 }  // namespace
 
+int runWithToolkit(int /*argc*/, char** /*argv*/, const std::function<int()>& body) {
+    return body();
+}
+
 testing::AssertionResult canShowWindows() {
     return gui::displayIsAvailable();
 }

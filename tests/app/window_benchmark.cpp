@@ -1,18 +1,12 @@
 // How long a translation takes in the real window, end to end, next to the translation alone in
-// the same process: fill the input box, press the button, until the result box holds the whole
-// translation. Prints the median of several runs in milliseconds.
-//   window_benchmark.exe [runs] [bytes] [separator]    (3, 1048576 and crlf unless told)
+// the same process: fill the input box, press the button, until the result box holds and shows
+// the whole translation. Prints the median of several runs in milliseconds.
+//   window_benchmark [runs] [bytes] [separator|crlf]    (3, 1048576 and / unless told)
 // The encoder gets the native benchmark's mixed text, the decoder the first `bytes` of what the
-// encoder makes of it, cut after a whole code.
-//
-// The separator is a line break unless told otherwise, because Wine's edit control lays out each
-// paragraph (the text between two line breaks) in time that grows with the square of its length.
-// A line break after every code keeps the paragraphs of the encoder's result and the decoder's
-// input short; the decoder's result never holds a line break, so its figure shows that cost in
-// full. With "/" a mebibyte would run for hours; a few tens of kilobytes show the growth.
-#include <windows.h>
-
+// encoder makes of it, cut after a whole code. With "/" both results are one paragraph, the
+// hardest case for a text box's layout; "crlf" puts a line break after every code.
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -21,39 +15,27 @@
 
 #include "app/placement.h"
 #include "app/toolkit/toolkit.h"
-#include "app/toolkit/win32/message_loop.h"
-#include "app/toolkit/win32/native_window.h"
 #include "app/window_definition.h"
 #include "bench/sample_text.h"
 #include "morse/decoder.h"
 #include "morse/encoder.h"
+#include "tests/app/contract/driver.h"
 
 namespace {
 
 using app::ControlId;
 
 [[nodiscard]] double millisecondsOf(const std::function<void()>& work) {
-    LARGE_INTEGER frequency, start, end;
-    QueryPerformanceFrequency(&frequency);
-    QueryPerformanceCounter(&start);
+    const auto start = std::chrono::steady_clock::now();
     work();
-    QueryPerformanceCounter(&end);
-    return static_cast<double>(end.QuadPart - start.QuadPart) * 1000.0 /
-           static_cast<double>(frequency.QuadPart);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
 }
 
 [[nodiscard]] double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-// Everything the window has to do after a change, painting included, as the event loop would.
-void handleWaitingMessages(toolkit::Window& window) {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        toolkit::win32::processMessage(window, message);
-    }
 }
 
 using Translation = text::ByteText (*)(const text::ByteText&, const text::ByteText&);
@@ -81,16 +63,13 @@ struct Figures {
         toolkit::setBoxText(window, ControlId::inputBox, text::ByteText{});
         toolkit::setBoxText(window, ControlId::resultBox, text::ByteText{});
         toolkit::setBoxText(window, ControlId::separatorBox, run.separator);
-        handleWaitingMessages(window);
-        const HWND button = toolkit::win32::controlHandle(window, run.button);
+        driver::settle(&window);
         fills.push_back(millisecondsOf([&] {
             toolkit::setBoxText(window, ControlId::inputBox, run.input);
-            handleWaitingMessages(window);
+            driver::settle(&window);
         }));
-        presses.push_back(millisecondsOf([&] {
-            SendMessageW(button, BM_CLICK, 0, 0);
-            handleWaitingMessages(window);
-        }));
+        // The click handles every event that follows it, painting included.
+        presses.push_back(millisecondsOf([&] { driver::click(window, run.button); }));
         totals.push_back(fills.back() + presses.back());
         if (toolkit::readBoxText(window, ControlId::resultBox).bytes() != expected.bytes()) {
             std::fprintf(stderr, "%s: the result box does not hold the translation\n", run.label);
@@ -120,27 +99,17 @@ struct Figures {
         0, lastSeparator == std::string_view::npos ? 0 : lastSeparator + separator.size())};
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const int runs = argc > 1 ? std::atoi(argv[1]) : 3;
-    const long size = argc > 2 ? std::atol(argv[2]) : 1L << 20;
-    const std::string_view separatorArgument = argc > 3 ? argv[3] : "crlf";
-    if (runs < 1 || size < 1 || separatorArgument.empty()) {
-        std::fprintf(stderr, "usage: window_benchmark.exe [runs] [bytes] [separator|crlf]\n");
-        return 2;
-    }
+[[nodiscard]] int runBenchmark(int runs, std::size_t bytes, std::string_view separatorArgument) {
     const app::WindowDefinition& definition = app::mainWindowDefinition;
     const toolkit::WindowPtr window = toolkit::createMainWindow(
         definition, app::centredOnScreen(definition.outerSize, toolkit::primaryScreenSize()));
-    if (!window) {
-        std::fprintf(stderr, "the main window could not be created (is DISPLAY set?)\n");
+    if (!window || !driver::canShowWindows()) {
+        std::fprintf(stderr, "the main window could not be shown (is there a display?)\n");
         return 1;
     }
     toolkit::showMainWindow(*window);
-    handleWaitingMessages(*window);
+    driver::settle(window.get());
 
-    const auto bytes = static_cast<std::size_t>(size);
     const text::ByteText separator{separatorArgument == "crlf" ? "\r\n" : separatorArgument};
     const text::ByteText plainText = bench::mixedText(bytes);
     const Case cases[] = {
@@ -162,4 +131,18 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 3;
+    const long size = argc > 2 ? std::atol(argv[2]) : 1L << 20;
+    const std::string_view separator = argc > 3 ? argv[3] : "/";
+    if (runs < 1 || size < 1 || separator.empty()) {
+        std::fprintf(stderr, "usage: window_benchmark [runs] [bytes] [separator|crlf]\n");
+        return 2;
+    }
+    return driver::runWithToolkit(
+        argc, argv, [&] { return runBenchmark(runs, static_cast<std::size_t>(size), separator); });
 }

@@ -1,0 +1,203 @@
+// What only the Qt backend can get wrong: the frame and the places of the controls, the look of
+// the boxes, the menu, Qt's own texts in the message boxes, the icon, the names that screen
+// readers hear, and large texts.
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "app/code_page_936.h"
+#include "app/strings.h"
+#include "app/toolkit/qt/native_window.h"
+#include "app/toolkit/qt/wrap_policy.h"
+#include "bench/sample_text.h"
+#include "morse/decoder.h"
+#include "morse/encoder.h"
+#include "tests/app/contract/window_test.h"
+#include "tests/app/qt/qt_text.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using app::ControlId;
+using enum app::ControlId;
+
+const app::WindowDefinition& definition = app::mainWindowDefinition;
+
+class QtWindow : public contract::WindowTest {
+protected:
+    [[nodiscard]] QMainWindow& frame() { return *window().frame; }
+    template <class Widget>
+    [[nodiscard]] Widget& control(ControlId id) {
+        return *qobject_cast<Widget*>(toolkit::qt::controlWidget(window(), id));
+    }
+};
+
+[[nodiscard]] QString shown(std::string_view bytes) {
+    return qt_text::fromUtf16(app::utf16FromCodePage936(bytes));
+}
+
+TEST_F(QtWindow, OpensAtItsOuterSizeFixedWithTheControlsInPlaceBelowTheMenuBar) {
+    EXPECT_EQ(frame().frameGeometry().size(), QSize(286, 390));
+    EXPECT_EQ(frame().minimumSize(), frame().maximumSize());
+    EXPECT_FALSE(frame().windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(frame().windowTitle(), shown(app::strings::windowCaption));
+    const QWidget& clientArea = *frame().centralWidget();
+    EXPECT_EQ(clientArea.geometry().top(), frame().menuBar()->geometry().bottom() + 1);
+    for (const app::ControlDefinition& row : definition.controls) {
+        SCOPED_TRACE(row.name);
+        const QWidget& widget = *toolkit::qt::controlWidget(window(), row.id);
+        EXPECT_EQ(widget.parentWidget(), &clientArea);
+        EXPECT_EQ(widget.pos(), QPoint(row.place.x, row.place.y));
+        EXPECT_EQ(widget.width(), row.size.width);
+        // A one-line box may grow to fit its font's line; every other control keeps its height.
+        if (row.kind == app::ControlKind::oneLineEditBox) {
+            EXPECT_GE(widget.height(), row.size.height);
+        } else {
+            EXPECT_EQ(widget.height(), row.size.height);
+        }
+        EXPECT_TRUE(clientArea.rect().contains(widget.geometry()));
+        EXPECT_TRUE(widget.isVisible());
+    }
+}
+
+TEST_F(QtWindow, ControlsStackInTheOrderOfTheDefinition) {
+    // Qt keeps a widget's children from the bottom of the stack to the top.
+    std::vector<const QObject*> stacked;
+    for (const QObject* child : frame().centralWidget()->children()) {
+        if (child->isWidgetType()) {
+            stacked.insert(stacked.begin(), child);
+        }
+    }
+    std::vector<const QObject*> expected;
+    for (const app::ControlDefinition& row : definition.controls) {
+        expected.push_back(toolkit::qt::controlWidget(window(), row.id));
+    }
+    EXPECT_EQ(stacked, expected);
+}
+
+TEST_F(QtWindow, BoxesLookAsTheirKindsSay) {
+    for (const ControlId box : {inputBox, resultBox}) {
+        auto& textBox = control<QPlainTextEdit>(box);
+        EXPECT_EQ(textBox.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        EXPECT_EQ(textBox.frameShadow(), QFrame::Sunken);
+        EXPECT_EQ(textBox.palette().color(QPalette::Base), QColor(Qt::white));
+        EXPECT_FALSE(textBox.isReadOnly());
+    }
+    auto& help = control<QPlainTextEdit>(helpBox);
+    EXPECT_TRUE(help.isReadOnly());
+    EXPECT_EQ(help.frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(help.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(help.palette().color(QPalette::Base), frame().palette().color(QPalette::Window));
+    EXPECT_EQ(help.focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(control<QLineEdit>(separatorBox).palette().color(QPalette::Base), QColor(Qt::white));
+    for (const ControlId button : {encodeButton, decodeButton}) {
+        EXPECT_FALSE(control<QPushButton>(button).autoDefault());
+        EXPECT_FALSE(control<QPushButton>(button).isDefault());
+    }
+    for (const ControlId label : {inputLabel, resultLabel, separatorLabel}) {
+        auto& labelWidget = control<QLabel>(label);
+        EXPECT_FALSE(labelWidget.autoFillBackground());
+        EXPECT_EQ(labelWidget.focusPolicy(), Qt::NoFocus);
+        EXPECT_TRUE(labelWidget.testAttribute(Qt::WA_TransparentForMouseEvents));
+        EXPECT_EQ(labelWidget.textFormat(), Qt::PlainText);
+    }
+}
+
+TEST_F(QtWindow, MenuHasOtherWithHelpAndAboutWithoutMnemonicsOrShortcuts) {
+    const QList<QAction*> bar = frame().menuBar()->actions();
+    ASSERT_EQ(bar.size(), 1);
+    EXPECT_EQ(bar[0]->text(), shown(app::strings::otherMenu));
+    const QList<QAction*> items = bar[0]->menu()->actions();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]->text(), shown(app::strings::helpMenuItem));
+    EXPECT_EQ(items[1]->text(), shown(app::strings::aboutMenuItem));
+    for (const QAction* item : items) {
+        EXPECT_TRUE(item->shortcut().isEmpty());
+        EXPECT_FALSE(item->text().contains(u'&'));
+        EXPECT_TRUE(item->isEnabled());
+        EXPECT_FALSE(item->isCheckable());
+    }
+}
+
+TEST_F(QtWindow, MessageBoxesSpeakChineseAndTheFatalBoxShowsTheCriticalIcon) {
+    const auto help = driver::watchMessageBox(
+        window(), [this] { driver::chooseMenuItem(window(), 0); }, 10s);
+    ASSERT_TRUE(help.has_value());
+    EXPECT_EQ(help->okButtonText, u"\u786E\u5B9A");  // 确定
+    const auto fatal = driver::watchMessageBox(
+        window(),
+        [] {
+            toolkit::showMessageBox(text::ByteText{"x"},
+                                    text::ByteText{app::strings::fatalErrorCaption},
+                                    toolkit::MessageIcon::error);
+        },
+        10s);
+    ASSERT_TRUE(fatal.has_value());
+    EXPECT_EQ(fatal->caption, u"\u9519\u8BEF");  // 错误
+    EXPECT_TRUE(fatal->hasIcon);
+    EXPECT_FALSE(fatal->hasOwner);
+}
+
+TEST_F(QtWindow, CarriesTheProgramIconAt50By50) {
+    const QIcon icon = frame().windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(50, 50)));
+}
+
+TEST_F(QtWindow, ScreenReadersHearEachBoxNamedAfterItsLabel) {
+    for (const app::ControlDefinition& row : definition.controls) {
+        if (!row.labelledBy) {
+            continue;
+        }
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(toolkit::qt::controlWidget(window(), row.id));
+        ASSERT_NE(accessible, nullptr) << row.name;
+        EXPECT_EQ(accessible->text(QAccessible::Name),
+                  shown(app::controlOf(definition, *row.labelledBy).text))
+            << row.name;
+    }
+}
+
+TEST_F(QtWindow, LargeTextsArriveWholeBothWays) {
+    const text::ByteText separator{"/"};
+    const text::ByteText plain = bench::mixedText(4U << 20);
+    const text::ByteText encoded = morse::encodeToMorse(plain, separator);
+    setText(separatorBox, "/");
+    setText(inputBox, plain.bytes());
+    driver::click(window(), encodeButton);
+    EXPECT_TRUE(text(resultBox) == encoded.bytes()) << "the encoder's result is not whole";
+    // One paragraph of Morse code: the box must wrap it anywhere to lay it out in time.
+    EXPECT_EQ(control<QPlainTextEdit>(resultBox).wordWrapMode(), QTextOption::WrapAnywhere);
+
+    setText(inputBox, encoded.bytes());
+    driver::click(window(), decodeButton);
+    EXPECT_TRUE(text(resultBox) == morse::decodeFromMorse(encoded, separator).bytes())
+        << "the decoder's result is not whole";
+    // The mixed text's lines are short: word wrapping again.
+    setText(resultBox, plain.bytes());
+    EXPECT_EQ(control<QPlainTextEdit>(resultBox).wordWrapMode(),
+              QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+TEST(WrapPolicy, CountsRunsBetweenSpacesAndLineBreaks) {
+    const struct {
+        QString text;
+        bool longerThanFour;
+    } cases[] = {
+        {QStringLiteral("abcd abcd"), false},
+        {QStringLiteral("abcde"), true},
+        {QStringLiteral("ab\ncd\r\nef"), false},
+        {QStringLiteral("ab") + QChar(0x2029) + "cd", false},
+        {QStringLiteral(".-/-./---"), true},
+        {QString(), false},
+    };
+    for (const auto& testCase : cases) {
+        EXPECT_EQ(toolkit::qt::hasRunLongerThan(testCase.text, 4), testCase.longerThanFour)
+            << testCase.text.toStdString();
+    }
+}
+
+}  // namespace
