@@ -1,6 +1,6 @@
 // The Chinese of the real window drawn as glyphs, not as the box of a missing glyph: under Wine the
 // fonts behind the default user-interface font only reach a CJK font through the prefix's font
-// links, and those depend on the locale Wine runs in. CTest runs this program once per locale.
+// links, and those depend on the locale Wine runs in. CTest runs these tests once more per locale.
 #include <cstdint>
 #include <memory>
 #include <string>
