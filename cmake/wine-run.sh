@@ -10,6 +10,8 @@ script=$0
 prefix=$1
 shift
 export WINEPREFIX="$prefix" WINEARCH=win32 WINEDEBUG=-all
+# The locale that decides Wine's code page, as the C library picks it; unset counts too.
+locale="LC_CTYPE=${LC_ALL:-${LC_CTYPE:-${LANG:-}}}"
 
 prepare_prefix() {
     # Wine's helper processes (services, explorer) keep the output streams of whichever
@@ -34,13 +36,8 @@ prepare_prefix() {
         for font in marlett.ttf tahoma.ttf; do
             cp /usr/share/wine/fonts/"$font" "$prefix/drive_c/windows/Fonts/"
         done
-        # Chinese text needs a CJK font linked behind the dialog and default fonts.
-        for font in Tahoma 'MS Shell Dlg' 'MS Shell Dlg 2' 'Microsoft Sans Serif' SimSun; do
-            wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
-                /v "$font" /t REG_MULTI_SZ /d 'wqy-microhei.ttc,WenQuanYi Micro Hei' /f \
-                </dev/null >>"$prefix.log" 2>&1
-        done
         wineserver -w
+        rm -f "$prefix/.linked-locale"
         echo "$stamp" >"$prefix/.configured"
     fi
     # Exit code 0: a new server was started for the prefix, so warm it up once; 2: one runs.
@@ -48,6 +45,24 @@ prepare_prefix() {
     if wineserver -p60 </dev/null >/dev/null 2>&1; then
         wine cmd /c exit </dev/null >/dev/null 2>&1
     fi
+    # Wine's first process under another code page than the one before (the code page follows
+    # the locale) replaces the links of Tahoma and Microsoft Sans Serif with Wine's own list for
+    # that code page, which names only fonts of Windows. So the links are written again whenever
+    # the locale has changed since they were last written; Wine makes its replacement as the
+    # first of these writes starts, before the write itself.
+    if [ "$(cat "$prefix/.linked-locale" 2>/dev/null)" != "$locale" ]; then
+        link_cjk_font
+        echo "$locale" >"$prefix/.linked-locale"
+    fi
+}
+
+# Chinese text needs a CJK font linked behind the dialog and default fonts.
+link_cjk_font() {
+    for font in Tahoma 'MS Shell Dlg' 'MS Shell Dlg 2' 'Microsoft Sans Serif' SimSun; do
+        wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
+            /v "$font" /t REG_MULTI_SZ /d 'wqy-microhei.ttc,WenQuanYi Micro Hei' /f \
+            </dev/null >>"$prefix.log" 2>&1
+    done
 }
 
 mkdir -p "$(dirname "$prefix")"
