@@ -103,10 +103,15 @@ FrameExtents frameExtentsOf(QMainWindow& frame) {
 }
 
 void placeFrame(QMainWindow& frame, app::Size outerSize, app::Point topLeft) {
+    // The manager draws a fixed-size window's frame without the grips of a resizable one, so it
+    // is told that the window is fixed before it is asked.
+    frame.setFixedSize(outerSize.width, outerSize.height);
     const FrameExtents extents = frameExtentsOf(frame);
-    frame.setFixedSize(outerSize.width - extents.left - extents.right,
+    const QSize client(outerSize.width - extents.left - extents.right,
                        outerSize.height - extents.top - extents.bottom);
-    frame.move(topLeft.x, topLeft.y);
+    frame.setFixedSize(client);
+    // A top-level widget's geometry is that of its client area, inside the frame.
+    frame.setGeometry(QRect(QPoint(topLeft.x + extents.left, topLeft.y + extents.top), client));
 }
 
 }  // namespace toolkit::qt
