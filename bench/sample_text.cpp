@@ -54,6 +54,16 @@ text::ByteText mixedText(std::size_t length) {
     });
 }
 
+text::ByteText wordsText(std::size_t length) {
+    static constexpr std::array<std::string_view, 12> words{"THE ",   "QUICK ", "BROWN ", "FOX ",
+                                                            "JUMPS ", "OVER ",  "LAZY ",  "DOGS ",
+                                                            "2024 ",  "SOS ",   "1936 ",  "MORSE "};
+    std::mt19937 random(20261211);
+    return text::ByteText::build(length, [&](char* out) {
+        fill(out, length, [&] { return words[random() % words.size()]; });
+    });
+}
+
 text::ByteText morseText(std::size_t length) {
     std::mt19937 random(20261211);
     bool code = false;

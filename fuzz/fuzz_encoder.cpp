@@ -1,5 +1,5 @@
-// The fused encoder, and the lookup by character, on arbitrary bytes. Input: a field for the
-// separator, then the text.
+// The fused encoder, its two readings of the input, and the lookup by character, on arbitrary
+// bytes. Input: a field for the separator, then the text.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include "fuzz/fuzz_input.h"
 #include "morse/code_table.h"
 #include "morse/encoder.h"
+#include "morse/encoder_reading.h"
 #include "tests/morse/literal_translations.h"
 #include "text/byte_text.h"
 
@@ -36,12 +37,34 @@ bool isRunOfCodeUnits(std::string_view output, std::string_view separator) {
     return unitStartsAt[output.size()];
 }
 
+// The words of lanes of both readings of morse/encoder_reading.h, where the processor has both.
+void checkReadingsAgree(const text::ByteText& plain) {
+#if MORSE_HAS_SSE2_READING
+    if (!morse::detail::sse2Available()) {
+        return;
+    }
+    std::vector<morse::detail::LaneWord> byByte;
+    std::vector<morse::detail::LaneWord> withSse2;
+    morse::detail::forEachWordByByte(plain.bytes(),
+                                     [&](morse::detail::LaneWord word) { byByte.push_back(word); });
+    morse::detail::forEachWordSse2(plain.bytes(),
+                                   [&](morse::detail::LaneWord word) { withSse2.push_back(word); });
+    fuzz::checkShowing(byByte == withSse2,
+                       "the encoder reads its input 64 bytes at a time as it does byte by byte",
+                       plain);
+#else
+    (void)plain;
+#endif
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::FuzzInput input(data, size);
     const text::ByteText separator(input.field());
     const text::ByteText plain(input.rest());
+
+    checkReadingsAgree(plain);
 
     const text::ByteText encoded = morse::encodeToMorse(plain, separator);
     fuzz::checkValid(encoded, "encodeToMorse");

@@ -7,131 +7,218 @@
 #include <string_view>
 
 #include "morse/code_index.h"
-#include "text/character_rule.h"
+#include "morse/encoder_reading.h"
 #include "text/text_builder.h"
 
 namespace morse {
 namespace {
 
-// halfWidthOf as tables: the few lead bytes that begin a full-width form each have a row of
-// what their pairs narrow to; every other lead byte shares the row of zeros.
-struct NarrowingTable {
-    std::array<unsigned char, 256> rowOfLead{};
-    std::array<std::array<unsigned char, 256>, 4> rows{};
-};
+using detail::laneOf;
+using detail::lanesPerWord;
+using detail::LaneWord;
 
-inline constexpr NarrowingTable narrowing = [] {
-    NarrowingTable table;
-    unsigned char used = 1;
-    for (unsigned lead = 0x80; lead < 0x100; ++lead) {
-        for (unsigned second = 0; second < 0x100; ++second) {
-            const unsigned char narrow = text::halfWidthOf(static_cast<unsigned char>(lead),
-                                                           static_cast<unsigned char>(second));
-            if (narrow == 0) {
-                continue;
-            }
-            if (table.rowOfLead[lead] == 0) {
-                table.rowOfLead[lead] = used++;  // a fifth row would not fit: no constant then
-            }
-            table.rows[table.rowOfLead[lead]][second] = narrow;
-        }
-    }
-    return table;
-}();
+inline constexpr unsigned laneCount = 0x80;  // lanes are bytes below 80
 
-// Calls `visit` with each character of the input as narrowing leaves it, in order: a one-byte
-// character as it stands, a full-width form as the byte it narrows to, and 0, which no row of
-// the code table has, for every other two-byte character (its second byte is no character of
-// its own). A lone lead byte at the end is dropped as narrowing drops it. The step of one or two
-// bytes is computed rather than branched on, since Chinese text mixes both at random.
-template <class Visit>
-void forEachNarrowedCharacter(std::string_view input, Visit&& visit) {
-    const auto byteAt = [&](std::size_t index) { return static_cast<unsigned char>(input[index]); };
-    std::size_t i = 0;
-    while (i + 1 < input.size()) {
-        const unsigned char byte = byteAt(i);
-        const bool lead = text::isLeadByte(byte);
-        visit(lead ? narrowing.rows[narrowing.rowOfLead[byte]][byteAt(i + 1)] : byte);
-        i += lead ? 2 : 1;
-    }
-    if (i < input.size() && !text::isLeadByte(byteAt(i))) {
-        visit(byteAt(i));
-    }
+// The code of each lane: that of its upper case; empty where the table has none.
+[[nodiscard]] std::string_view codeOfLane(unsigned lane) noexcept {
+    return detail::codeOfByte[detail::tableCharacterOfLane[lane]];
 }
 
-// What each one-byte character becomes in the output, for one separator: its code followed by
-// the separator, or nothing. Where both fit in a slot of 16 bytes they stand there side by side,
-// so that one fixed-size copy writes them; a longer separator is copied on its own.
-class CodeWriter {
+// ---- Sizing ------------------------------------------------------------------------------------
+
+// For two neighbouring lanes, read as one 16-bit number (the first lane low), how many bytes
+// their codes have and, in steps of 64, how many codes they are; so a word of up to eight lanes
+// takes up to four lookups, and their sum still tells the two apart (at most 4 * 14 bytes).
+// 32 KiB, of which the pairs of lanes below 80 fill half.
+inline constexpr unsigned codesStep = 64;
+inline constexpr auto codesOfLanePair = [] {
+    std::array<unsigned, laneCount> codesOfLane{};
+    for (unsigned lane = 0; lane < laneCount; ++lane) {
+        const std::size_t length = detail::codeOfByte[detail::tableCharacterOfLane[lane]].size();
+        codesOfLane[lane] = static_cast<unsigned>(length) + (length != 0 ? codesStep : 0);
+    }
+    std::array<unsigned char, laneCount * 256> entries{};
+    for (unsigned first = 0; first < laneCount; ++first) {
+        for (unsigned second = 0; second < laneCount; ++second) {
+            entries[first + 256 * second] =
+                static_cast<unsigned char>(codesOfLane[first] + codesOfLane[second]);
+        }
+    }
+    return entries;
+}();
+static_assert(lanesPerWord % 2 == 0 && lanesPerWord * detail::longestCode < codesStep &&
+              2 * codesStep + 2 * detail::longestCode < 256);
+
+// The length of the result: every code and after each one the separator.
+template <class Reading>
+[[nodiscard]] std::uint64_t resultLength(std::string_view input, std::size_t separatorLength) {
+    std::uint64_t codeBytes = 0;
+    std::uint64_t codes = 0;
+    Reading::forEach(input, [&](LaneWord word) {
+        const auto codesOf = [&](unsigned pair) -> unsigned {
+            return codesOfLanePair[static_cast<std::uint16_t>(word >> (16 * pair))];
+        };
+        unsigned sum = codesOf(0) + codesOf(1);
+        if constexpr (lanesPerWord == 8) {
+            sum += codesOf(2) + codesOf(3);
+        }
+        codeBytes += sum % codesStep;
+        codes += sum / codesStep;
+    });
+    return codeBytes + codes * separatorLength;  // below 2^31 * 7 + 2^31 * 2^31
+}
+
+// ---- Writing -----------------------------------------------------------------------------------
+
+// What each lane becomes in the output for one separator, its unit: the code followed by the
+// separator, or nothing.
+class Units {
 public:
-    explicit CodeWriter(std::string_view separator) noexcept : separator_(separator) {
-        for (unsigned byte = 0; byte < 0x80; ++byte) {
-            const std::string_view code =
-                detail::codeOfByte[text::upperCaseOf(static_cast<unsigned char>(byte))];
-            if (code.empty()) {
-                continue;
-            }
-            codes_[byte] = code;
-            lengths_[byte] = code.size() + separator.size();
-            if (slotsUsable()) {
-                text::ByteWriter slot(slots_[byte].data());
-                slot.put(code);
-                slot.put(separator);
-            }
+    explicit Units(std::string_view separator) noexcept : separator_(separator) {
+        for (unsigned lane = 0; lane < laneCount; ++lane) {
+            const std::size_t code = codeOfLane(lane).size();
+            lengths_[lane] = code == 0 ? 0 : code + separator.size();
         }
     }
 
-    // How many bytes the character adds to the output.
-    [[nodiscard]] std::size_t lengthOf(unsigned char character) const noexcept {
-        return lengths_[character];
-    }
+    [[nodiscard]] std::size_t lengthOf(unsigned char lane) const noexcept { return lengths_[lane]; }
 
-    // Writes what the character becomes at `out`, which has room for it up to `end`.
-    [[nodiscard]] char* write(unsigned char character, char* out, const char* end) const noexcept {
-        const std::size_t length = lengths_[character];
-        if (slotsUsable() && static_cast<std::size_t>(end - out) >= slotSize) {
-            std::memcpy(out, slots_[character].data(),
-                        slotSize);  // the spare bytes are overwritten next
-        } else if (length != 0) {
+    // Writes the unit at `out`, byte for byte; returns the end of what it wrote.
+    [[nodiscard]] char* writeExactly(unsigned char lane, char* out) const noexcept {
+        if (lengths_[lane] != 0) {
             text::ByteWriter exact(out);
-            exact.put(codes_[character]);
+            exact.put(codeOfLane(lane));
             exact.put(separator_);
         }
-        return out + length;
+        return out + lengths_[lane];
     }
 
 private:
-    static constexpr std::size_t slotSize = 16;
-
-    [[nodiscard]] bool slotsUsable() const noexcept {
-        return detail::longestCode + separator_.size() <= slotSize;
-    }
-
     std::string_view separator_;
-    std::array<std::string_view, 0x80> codes_{};
-    std::array<std::size_t, 0x80> lengths_{};
-    std::array<std::array<char, slotSize>, 0x80> slots_{};
+    std::array<std::size_t, laneCount> lengths_{};  // below 2^31 + 7 even for the longest separator
 };
 
-}  // namespace
+// The units standing in slots of `SlotSize` bytes, each followed by spare bytes, so that one copy
+// of a fixed size writes a unit; the spare bytes land where the next unit goes.
+template <std::size_t SlotSize>
+class UnitSlots {
+public:
+    [[nodiscard]] static constexpr bool fit(std::size_t separatorLength) noexcept {
+        return detail::longestCode + separatorLength <= SlotSize;
+    }
 
-// One pass over the input does what narrowing, upper-casing and looking up each character would
-// do in turn. It runs twice: once to size the result, once to write it.
-text::ByteText encodeToMorse(const text::ByteText& input, const text::ByteText& separator) {
-    const std::string_view bytes = input.bytes();
-    const CodeWriter writer(separator.bytes());
-    std::uint64_t length = 0;
-    forEachNarrowedCharacter(
-        bytes, [&](unsigned char character) { length += writer.lengthOf(character); });
+    explicit UnitSlots(const Units& units) noexcept : units_(units) {
+        for (unsigned lane = 0; lane < laneCount; ++lane) {
+            (void)units.writeExactly(static_cast<unsigned char>(lane), slots_[lane].data());
+        }
+    }
+
+    // Writes the unit at `out`, which has room for the whole slot; returns the unit's end.
+    [[nodiscard]] char* copy(unsigned char lane, char* out) const noexcept {
+        std::memcpy(out, slots_[lane].data(), SlotSize);
+        return out + units_.lengthOf(lane);
+    }
+
+    // Writes the unit at `out`, which has room for the unit up to `end`.
+    [[nodiscard]] char* write(unsigned char lane, char* out, const char* end) const noexcept {
+        return static_cast<std::size_t>(end - out) >= SlotSize ? copy(lane, out)
+                                                               : units_.writeExactly(lane, out);
+    }
+
+private:
+    const Units& units_;
+    std::array<std::array<char, SlotSize>, laneCount> slots_{};
+};
+
+// The two readings of encoder_reading.h as types, so that sizing and writing are compiled once
+// for each.
+struct ByteByByte {
+    template <class Visit>
+    static void forEach(std::string_view input, Visit&& visit) {
+        detail::forEachWordByByte(input, visit);
+    }
+};
+
+#if MORSE_HAS_SSE2_READING
+struct WithSse2 {
+    template <class Visit>
+    MORSE_SSE2_TARGET static void forEach(std::string_view input, Visit&& visit) {
+        detail::forEachWordSse2(input, visit);
+    }
+};
+#endif
+
+// How far ahead of the result's end the processor is asked to fetch memory to write to: without
+// being told, it fetches too late for a result of tens of MiB (4 KiB halved the time of writing
+// 16 MiB of input into memory used before, on a virtual machine).
+inline constexpr std::size_t prefetchDistance = 4096;
+
+// Writes the units of the input's characters from `out` on, filling exactly up to `end`. While
+// the copies of a word's lanes cannot reach `end`, each unit is one copy of its slot; near
+// the end, a copy that would run past `end` is written byte for byte instead.
+template <class Reading, std::size_t SlotSize>
+void writeBySlots(std::string_view input, const Units& units, char* out, const char* end) {
+    const UnitSlots<SlotSize> slots(units);
+    Reading::forEach(input, [&](LaneWord word) {
+        const auto room = static_cast<std::size_t>(end - out);
+        if (room >= prefetchDistance + lanesPerWord * SlotSize) {
+            __builtin_prefetch(out + prefetchDistance, 1);
+            for (unsigned lane = 0; lane < lanesPerWord; ++lane) {
+                out = slots.copy(laneOf(word, lane), out);
+            }
+        } else if (room >= lanesPerWord * SlotSize) {
+            for (unsigned lane = 0; lane < lanesPerWord; ++lane) {
+                out = slots.copy(laneOf(word, lane), out);
+            }
+        } else {
+            for (unsigned lane = 0; lane < lanesPerWord; ++lane) {
+                out = slots.write(laneOf(word, lane), out, end);
+            }
+        }
+    });
+}
+
+// For a separator too long for any slot.
+template <class Reading>
+void writeExactly(std::string_view input, const Units& units, char* out) {
+    Reading::forEach(input, [&](LaneWord word) {
+        for (unsigned lane = 0; lane < lanesPerWord; ++lane) {
+            out = units.writeExactly(laneOf(word, lane), out);
+        }
+    });
+}
+
+// One reading of the input sizes the result, a second one writes it into memory of exactly
+// that size.
+template <class Reading>
+text::ByteText encodeBy(std::string_view input, std::string_view separator) {
+    const std::uint64_t length = resultLength<Reading>(input, separator.size());
     if (length > text::maxTextLength) {
         text::reportTextAllocationFailure(
             static_cast<std::size_t>(length < SIZE_MAX ? length : SIZE_MAX));
     }
+    const Units units(separator);
     return text::ByteText::build(static_cast<std::size_t>(length), [&](char* out) {
         const char* const end = out + length;
-        forEachNarrowedCharacter(
-            bytes, [&](unsigned char character) { out = writer.write(character, out, end); });
+        if (UnitSlots<8>::fit(separator.size())) {
+            writeBySlots<Reading, 8>(input, units, out, end);
+        } else if (UnitSlots<16>::fit(separator.size())) {
+            writeBySlots<Reading, 16>(input, units, out, end);
+        } else {
+            writeExactly<Reading>(input, units, out);
+        }
     });
+}
+
+}  // namespace
+
+text::ByteText encodeToMorse(const text::ByteText& input, const text::ByteText& separator) {
+#if MORSE_HAS_SSE2_READING
+    if (detail::sse2Available()) {
+        return encodeBy<WithSse2>(input.bytes(), separator.bytes());
+    }
+#endif
+    return encodeBy<ByteByByte>(input.bytes(), separator.bytes());
 }
 
 }  // namespace morse
