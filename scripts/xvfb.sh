@@ -1,5 +1,6 @@
 # Sourced: start_xvfb starts a virtual X server on a free display and exports DISPLAY;
-# stop_xvfb ends it.
+# stop_xvfb ends it. start_window_manager runs openbox on that display until
+# stop_window_manager.
 
 start_xvfb() {
     local display_file
@@ -23,5 +24,25 @@ stop_xvfb() {
         kill "$xvfb_pid" 2>/dev/null || true
         wait "$xvfb_pid" 2>/dev/null || true
         xvfb_pid=
+    fi
+}
+
+start_window_manager() {
+    openbox >/dev/null 2>&1 &
+    window_manager_pid=$!
+    # openbox says it manages the screen by setting this root window property.
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    echo "openbox did not start" >&2
+    return 1
+}
+
+stop_window_manager() {
+    if [ -n "${window_manager_pid:-}" ]; then
+        kill "$window_manager_pid" 2>/dev/null || true
+        wait "$window_manager_pid" 2>/dev/null || true
+        window_manager_pid=
     fi
 }

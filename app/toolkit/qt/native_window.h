@@ -19,7 +19,7 @@ struct Window {
         : definition(windowDefinition) {}
 
     const app::WindowDefinition& definition;
-    // Null once the user has closed the window: Qt deletes it then.
+    // Closing the window hides it and ends the loop; the window's deleter deletes it.
     QPointer<QMainWindow> frame;
     std::array<QPointer<QWidget>, app::controlCount> controls{};  // by app::indexOf
     app::FocusMemory focusMemory;
