@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "morse/code_index.h"
@@ -153,11 +154,12 @@ struct WithSse2 {
 // 16 MiB of input into memory used before, on a virtual machine).
 inline constexpr std::size_t prefetchDistance = 4096;
 
-// Writes the units of the input's characters from `out` on, filling exactly up to `end`. While
-// the copies of a word's lanes cannot reach `end`, each unit is one copy of its slot; near
-// the end, a copy that would run past `end` is written byte for byte instead.
+// Writes the units of the input's characters from `out` on, with room up to `end`; returns the
+// end of what it wrote. While the copies of a word's lanes cannot reach `end`, each unit is one
+// copy of its slot; near the end, a copy that would run past `end` is written byte for byte
+// instead.
 template <class Reading, std::size_t SlotSize>
-void writeBySlots(std::string_view input, const Units& units, char* out, const char* end) {
+char* writeBySlots(std::string_view input, const Units& units, char* out, const char* end) {
     const UnitSlots<SlotSize> slots(units);
     Reading::forEach(input, [&](LaneWord word) {
         const auto room = static_cast<std::size_t>(end - out);
@@ -176,37 +178,64 @@ void writeBySlots(std::string_view input, const Units& units, char* out, const c
             }
         }
     });
+    return out;
 }
 
 // For a separator too long for any slot.
 template <class Reading>
-void writeExactly(std::string_view input, const Units& units, char* out) {
+char* writeExactly(std::string_view input, const Units& units, char* out) {
     Reading::forEach(input, [&](LaneWord word) {
         for (unsigned lane = 0; lane < lanesPerWord; ++lane) {
             out = units.writeExactly(laneOf(word, lane), out);
         }
     });
+    return out;
 }
 
-// One reading of the input sizes the result, a second one writes it into memory of exactly
-// that size.
+template <class Reading>
+char* writeUnits(std::string_view input, std::string_view separator, char* out, const char* end) {
+    const Units units(separator);
+    if (UnitSlots<8>::fit(separator.size())) {
+        return writeBySlots<Reading, 8>(input, units, out, end);
+    }
+    if (UnitSlots<16>::fit(separator.size())) {
+        return writeBySlots<Reading, 16>(input, units, out, end);
+    }
+    return writeExactly<Reading>(input, units, out);
+}
+
+// Every input byte yields at most one unit: a one-byte character its own, a pair one at its
+// second byte.
+[[nodiscard]] std::uint64_t resultBound(std::string_view input,
+                                        std::string_view separator) noexcept {
+    return std::uint64_t{input.size()} * (detail::longestCode + separator.size());
+}
+
+// Where storage that is never written costs nothing, one reading writes into room for the
+// longest result and the rest is given back. Otherwise, or should that room be refused, one
+// reading sizes the result and a second one writes it into memory of exactly that size.
 template <class Reading>
 text::ByteText encodeBy(std::string_view input, std::string_view separator) {
+    if constexpr (text::unwrittenReservationIsFree) {
+        const std::uint64_t bound = resultBound(input, separator);
+        if (bound > 0 && bound <= text::maxTextLength) {
+            std::optional<text::ByteText> result =
+                text::ByteText::buildWithin(static_cast<std::size_t>(bound), [&](char* out) {
+                    return static_cast<std::size_t>(
+                        writeUnits<Reading>(input, separator, out, out + bound) - out);
+                });
+            if (result) {
+                return *std::move(result);
+            }
+        }
+    }
     const std::uint64_t length = resultLength<Reading>(input, separator.size());
     if (length > text::maxTextLength) {
         text::reportTextAllocationFailure(
             static_cast<std::size_t>(length < SIZE_MAX ? length : SIZE_MAX));
     }
-    const Units units(separator);
     return text::ByteText::build(static_cast<std::size_t>(length), [&](char* out) {
-        const char* const end = out + length;
-        if (UnitSlots<8>::fit(separator.size())) {
-            writeBySlots<Reading, 8>(input, units, out, end);
-        } else if (UnitSlots<16>::fit(separator.size())) {
-            writeBySlots<Reading, 16>(input, units, out, end);
-        } else {
-            writeExactly<Reading>(input, units, out);
-        }
+        (void)writeUnits<Reading>(input, separator, out, out + length);
     });
 }
 
