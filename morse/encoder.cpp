@@ -314,6 +314,10 @@ char* writeUnits(std::string_view input, std::string_view separator, char* out, 
     return std::uint64_t{input.size()} * (detail::longestCode + separator.size());
 }
 
+// A short result is sized exactly instead: the reservation stays with the text, and below a few
+// pages it would hold the heap's memory for little time saved.
+inline constexpr std::uint64_t reserveFrom = 64 << 10;
+
 // Where storage that is never written costs nothing, one reading writes into room for the
 // longest result and the rest is given back. Otherwise, or should that room be refused, one
 // reading sizes the result and a second one writes it into memory of exactly that size.
@@ -321,7 +325,7 @@ template <class Reading>
 text::ByteText encodeBy(std::string_view input, std::string_view separator) {
     if constexpr (text::unwrittenReservationIsFree) {
         const std::uint64_t bound = resultBound(input, separator);
-        if (bound > 0 && bound <= text::maxTextLength) {
+        if (bound >= reserveFrom && bound <= text::maxTextLength) {
             std::optional<text::ByteText> result =
                 text::ByteText::buildWithin(static_cast<std::size_t>(bound), [&](char* out) {
                     return static_cast<std::size_t>(
