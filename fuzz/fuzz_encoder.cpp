@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -57,6 +58,30 @@ void checkReadingsAgree(const text::ByteText& plain) {
 #endif
 }
 
+// Long inputs with a separator of at most one byte are written two characters to a copy. Plain
+// text before the input ends at a character boundary, so it only adds its own units in front;
+// its length, even or odd, puts the input's characters on either byte of a pair.
+void checkAfterLongPlainText(const text::ByteText& plain, const text::ByteText& separator,
+                             const text::ByteText& encoded) {
+    if (separator.size() > 1) {
+        return;
+    }
+    const std::size_t prefixLength = (std::size_t{64} << 10) + plain.size() % 2;
+    const text::ByteText withPrefix =
+        text::concatText(text::ByteText(std::string(prefixLength, 'e')), plain);
+    const std::size_t unit = 1 + separator.size();
+    std::string expected(prefixLength * unit, '.');
+    if (!separator.empty()) {
+        for (std::size_t i = 1; i < expected.size(); i += unit) {
+            expected[i] = separator.bytes()[0];
+        }
+    }
+    expected += encoded.bytes();
+    fuzz::checkShowing(morse::encodeToMorse(withPrefix, separator).bytes() == expected,
+                       "plain text in front of the input adds only its own units", plain,
+                       separator);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -74,6 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                        "encodeToMorse gives what the step-by-step encoder gives (input, "
                        "separator, step by step, fused)",
                        plain, separator, literal, encoded);
+
+    checkAfterLongPlainText(plain, separator, encoded);
 
     fuzz::checkShowing(isRunOfCodeUnits(encoded.bytes(), separator.bytes()),
                        "every byte of the encoder's output belongs to a code or a separator", plain,

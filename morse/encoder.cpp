@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "morse/code_index.h"
@@ -130,6 +131,77 @@ private:
     std::array<std::array<char, SlotSize>, laneCount> slots_{};
 };
 
+// Two neighbouring lanes written as one unit: every character of the table, and no character,
+// is a class of its own, and the pair of classes picks a slot of 16 bytes that holds both units,
+// for separators of at most one byte. One copy then writes two characters, and a 16-bit piece of
+// a word of lanes finds its slot with one lookup.
+inline constexpr auto classOfLane = [] {
+    std::array<unsigned char, laneCount> classes{};
+    for (unsigned lane = 0; lane < laneCount; ++lane) {
+        const unsigned char character = detail::tableCharacterOfLane[lane];
+        for (std::size_t row = 0; row < codeTable.size(); ++row) {
+            if (character == static_cast<unsigned char>(codeTable[row].character[0])) {
+                classes[lane] = static_cast<unsigned char>(row + 1);
+            }
+        }
+    }
+    return classes;
+}();
+inline constexpr unsigned classCount = codeTable.size() + 1;
+
+// The pair of classes of two lanes read as one 16-bit number (the first lane low). 64 KiB, of
+// which a text of letters, digits and spaces reads a few lines.
+inline constexpr auto pairOfLanes = [] {
+    std::array<std::uint16_t, (laneCount - 1) * 257 + 1> pairs{};
+    for (unsigned first = 0; first < laneCount; ++first) {
+        for (unsigned second = 0; second < laneCount; ++second) {
+            pairs[first + 256 * second] =
+                static_cast<std::uint16_t>(classOfLane[first] + classCount * classOfLane[second]);
+        }
+    }
+    return pairs;
+}();
+
+class PairSlots {
+public:
+    static constexpr std::size_t slotSize = 16;
+
+    [[nodiscard]] static constexpr bool fit(std::size_t separatorLength) noexcept {
+        return 2 * (detail::longestCode + separatorLength) <= slotSize;
+    }
+
+    // `units` are the slots of 8 bytes for the same separator.
+    explicit PairSlots(const UnitSlots<8>& units) noexcept {
+        std::array<unsigned char, classCount> laneOfClass{};
+        for (unsigned lane = laneCount; lane-- > 0;) {
+            laneOfClass[classOfLane[lane]] = static_cast<unsigned char>(lane);
+        }
+        for (unsigned second = 0; second < classCount; ++second) {
+            for (unsigned first = 0; first < classCount; ++first) {
+                // Room for the second unit's whole slot of 8 after a first unit of up to 8.
+                std::array<char, slotSize + 8> both{};
+                const char* const end =
+                    units.copy(laneOfClass[second], units.copy(laneOfClass[first], both.data()));
+                const unsigned pair = first + classCount * second;
+                std::memcpy(slots_[pair].data(), both.data(), slotSize);
+                lengths_[pair] = static_cast<unsigned char>(end - both.data());
+            }
+        }
+    }
+
+    // Writes the units of the two lanes at `out`, which has room for the whole slot; returns the
+    // end of the second one.
+    [[nodiscard]] char* copy(std::uint16_t lanes, char* out) const noexcept {
+        const unsigned pair = pairOfLanes[lanes];
+        std::memcpy(out, slots_[pair].data(), slotSize);
+        return out + lengths_[pair];
+    }
+
+private:
+    std::array<std::array<char, slotSize>, classCount * classCount> slots_;
+    std::array<unsigned char, classCount * classCount> lengths_;
+};
+
 // The two readings of encoder_reading.h as types, so that sizing and writing are compiled once
 // for each.
 struct ByteByByte {
@@ -153,11 +225,12 @@ struct WithSse2 {
 // 16 MiB of input into memory used before, on a virtual machine).
 inline constexpr std::size_t prefetchDistance = 4096;
 
-// Writes the units of the input's characters from `out` on, filling exactly up to `end`. While
-// the copies of a word's lanes cannot reach `end`, each unit is one copy of its slot; near
-// the end, a copy that would run past `end` is written byte for byte instead.
+// Writes the units of the input's characters from `out` on, with room up to `end`; returns the
+// end of what it wrote. While the copies of a word's lanes cannot reach `end`, each unit is one
+// copy of its slot; near the end, a copy that would run past `end` is written byte for byte
+// instead.
 template <class Reading, std::size_t SlotSize>
-void writeBySlots(std::string_view input, const Units& units, char* out, const char* end) {
+char* writeBySlots(std::string_view input, const Units& units, char* out, const char* end) {
     const UnitSlots<SlotSize> slots(units);
     Reading::forEach(input, [&](LaneWord word) {
         const auto room = static_cast<std::size_t>(end - out);
@@ -176,37 +249,100 @@ void writeBySlots(std::string_view input, const Units& units, char* out, const c
             }
         }
     });
+    return out;
+}
+
+// As writeBySlots, but two lanes to a copy; the last units of the result one lane to a copy.
+template <class Reading>
+char* writeByPairs(std::string_view input, const Units& units, char* out, const char* end) {
+    const UnitSlots<8> slots(units);
+    const PairSlots pairs(slots);
+    constexpr std::size_t wordRoom = lanesPerWord / 2 * PairSlots::slotSize;
+    Reading::forEach(input, [&](LaneWord word) {
+        const auto room = static_cast<std::size_t>(end - out);
+        if (room >= prefetchDistance + wordRoom) {
+            __builtin_prefetch(out + prefetchDistance, 1);
+            for (unsigned pair = 0; pair < lanesPerWord / 2; ++pair) {
+                out = pairs.copy(static_cast<std::uint16_t>(word >> (16 * pair)), out);
+            }
+        } else if (room >= wordRoom) {
+            for (unsigned pair = 0; pair < lanesPerWord / 2; ++pair) {
+                out = pairs.copy(static_cast<std::uint16_t>(word >> (16 * pair)), out);
+            }
+        } else {
+            for (unsigned lane = 0; lane < lanesPerWord; ++lane) {
+                out = slots.write(laneOf(word, lane), out, end);
+            }
+        }
+    });
+    return out;
 }
 
 // For a separator too long for any slot.
 template <class Reading>
-void writeExactly(std::string_view input, const Units& units, char* out) {
+char* writeExactly(std::string_view input, const Units& units, char* out) {
     Reading::forEach(input, [&](LaneWord word) {
         for (unsigned lane = 0; lane < lanesPerWord; ++lane) {
             out = units.writeExactly(laneOf(word, lane), out);
         }
     });
+    return out;
 }
 
-// One reading of the input sizes the result, a second one writes it into memory of exactly
-// that size.
+// Below this, building the slots of all pairs of characters takes longer than it saves.
+inline constexpr std::size_t pairsFrom = 64 << 10;
+
+template <class Reading>
+char* writeUnits(std::string_view input, std::string_view separator, char* out, const char* end) {
+    const Units units(separator);
+    if (PairSlots::fit(separator.size()) && input.size() >= pairsFrom) {
+        return writeByPairs<Reading>(input, units, out, end);
+    }
+    if (UnitSlots<8>::fit(separator.size())) {
+        return writeBySlots<Reading, 8>(input, units, out, end);
+    }
+    if (UnitSlots<16>::fit(separator.size())) {
+        return writeBySlots<Reading, 16>(input, units, out, end);
+    }
+    return writeExactly<Reading>(input, units, out);
+}
+
+// Every input byte yields at most one unit: a one-byte character its own, a pair one at its
+// second byte.
+[[nodiscard]] std::uint64_t resultBound(std::string_view input,
+                                        std::string_view separator) noexcept {
+    return std::uint64_t{input.size()} * (detail::longestCode + separator.size());
+}
+
+// A short result is sized exactly instead: the reservation stays with the text, and below a few
+// pages it would hold the heap's memory for little time saved.
+inline constexpr std::uint64_t reserveFrom = 64 << 10;
+
+// Where storage that is never written costs nothing, one reading writes into room for the
+// longest result and the rest is given back. Otherwise, or should that room be refused, one
+// reading sizes the result and a second one writes it into memory of exactly that size.
 template <class Reading>
 text::ByteText encodeBy(std::string_view input, std::string_view separator) {
+    if constexpr (text::unwrittenReservationIsFree) {
+        const std::uint64_t bound = resultBound(input, separator);
+        if (bound >= reserveFrom && bound <= text::maxTextLength) {
+            std::optional<text::ByteText> result =
+                text::ByteText::buildWithin(static_cast<std::size_t>(bound), [&](char* out) {
+                    return static_cast<std::size_t>(
+                        writeUnits<Reading>(input, separator, out, out + bound) - out);
+                });
+            if (result) {
+                return *std::move(result);
+            }
+        }
+    }
     const std::uint64_t length = resultLength<Reading>(input, separator.size());
     if (length > text::maxTextLength) {
         text::reportTextAllocationFailure(
             static_cast<std::size_t>(length < SIZE_MAX ? length : SIZE_MAX));
     }
-    const Units units(separator);
     return text::ByteText::build(static_cast<std::size_t>(length), [&](char* out) {
-        const char* const end = out + length;
-        if (UnitSlots<8>::fit(separator.size())) {
-            writeBySlots<Reading, 8>(input, units, out, end);
-        } else if (UnitSlots<16>::fit(separator.size())) {
-            writeBySlots<Reading, 16>(input, units, out, end);
-        } else {
-            writeExactly<Reading>(input, units, out);
-        }
+        (void)writeUnits<Reading>(input, separator, out, out + length);
     });
 }
 

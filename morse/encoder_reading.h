@@ -22,6 +22,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "morse/code_index.h"
@@ -200,7 +201,8 @@ void forEachWordByByte(std::string_view input, Visit&& visit) {
 }
 
 // Calls `visit` with each word of lanes of the input, as forEachWordByByte does. A block of 64
-// bytes is read as bit masks, one bit per byte: which bytes are high, which are A3, which are
+// bytes without a high byte that starts at a character boundary is handed on as it is. Any other
+// block is read as bit masks, one bit per byte: which bytes are high, which are A3, which are
 // second bytes. A byte is kept where it is a one-byte character, or a high second byte after A3
 // (less its high bit), and cleared everywhere else. The bytes after the last whole block are read
 // byte by byte.
@@ -222,11 +224,26 @@ MORSE_SSE2_TARGET void forEachWordSse2(std::string_view input, Visit&& visit) {
             __builtin_prefetch(next + prefetchDistance);
         }
         std::uint64_t high = 0;
+        for (unsigned i = 0; i < 4; ++i) {
+            high |= highBitsOf(sixteenBytesAt(next + 16 * i)) << (16 * i);
+        }
+        if ((high | nextIsSecond) == 0) {
+            // Plain ASCII from a character boundary on, the usual block: every byte is its own
+            // lane, and the block ends at a character boundary that is no A3.
+            for (unsigned i = 0; i < blockSize / lanesPerWord; ++i) {
+                LaneWord word = 0;
+                std::memcpy(&word, next + lanesPerWord * i, lanesPerWord);
+                visit(word);
+            }
+            afterFullWidthLead = 0;
+            next += blockSize;
+            continue;
+        }
         std::uint64_t fullWidthLeadBytes = 0;
         for (unsigned i = 0; i < 4; ++i) {
-            const __m128i bytes = sixteenBytesAt(next + 16 * i);
-            high |= highBitsOf(bytes) << (16 * i);
-            fullWidthLeadBytes |= highBitsOf(_mm_cmpeq_epi8(bytes, fullWidthLeads)) << (16 * i);
+            fullWidthLeadBytes |=
+                highBitsOf(_mm_cmpeq_epi8(sixteenBytesAt(next + 16 * i), fullWidthLeads))
+                << (16 * i);
         }
         const std::uint64_t seconds = secondBytesOf(high, nextIsSecond);
         const std::uint64_t afterFullWidth = (fullWidthLeadBytes << 1) | afterFullWidthLead;

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string_view>
 #include <utility>
@@ -40,6 +41,27 @@ public:
             result.bytes_ = allocateTextBytes(length);
             result.length_ = length;
             std::forward<Writer>(write)(result.bytes_.get());
+        }
+        return result;
+    }
+
+    // A text of at most `upperBound` bytes (1 to maxTextLength) that `write(char* out)` fills in
+    // place and whose length it returns, for results that are quicker to write than to size. The
+    // storage for the upper bound is reserved and holds the text for its whole life; the pages
+    // after the text's end are given back. None if the reservation is refused.
+    template <class Writer>
+    [[nodiscard]] static std::optional<ByteText> buildWithin(std::size_t upperBound,
+                                                             Writer&& write) {
+        std::unique_ptr<char[]> bytes = reserveTextBytes(upperBound);
+        if (!bytes) {
+            return std::nullopt;
+        }
+        const std::size_t length = std::forward<Writer>(write)(bytes.get());
+        ByteText result;
+        if (length > 0) {
+            releaseUnwrittenPages(bytes.get(), length, upperBound);
+            result.bytes_ = std::move(bytes);
+            result.length_ = length;
         }
         return result;
     }

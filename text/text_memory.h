@@ -20,6 +20,24 @@ inline constexpr std::size_t maxTextLength = std::numeric_limits<std::int32_t>::
 // Uninitialised storage for `count` bytes (count >= 1) of a text, or the failure report.
 [[nodiscard]] std::unique_ptr<char[]> allocateTextBytes(std::size_t count);
 
+// Whether storage reserved for more bytes than a text turns out to hold costs memory only for
+// the pages written into: so on Linux, which backs a page on its first touch and can be told to
+// drop the pages after the text's end. Elsewhere a reservation may be charged in full.
+#if defined(__linux__)
+inline constexpr bool unwrittenReservationIsFree = true;
+#else
+inline constexpr bool unwrittenReservationIsFree = false;
+#endif
+
+// Uninitialised storage for up to `upperBound` bytes (1 to maxTextLength), or null where the
+// system refuses it: a reservation can be far larger than the text, so failing to get one is not
+// yet running out of memory.
+[[nodiscard]] std::unique_ptr<char[]> reserveTextBytes(std::size_t upperBound) noexcept;
+
+// Gives the pages of a reservation that lie wholly after its first `written` bytes back to the
+// system, so that only the text stays resident; where that cannot be done, nothing happens.
+void releaseUnwrittenPages(char* bytes, std::size_t written, std::size_t upperBound) noexcept;
+
 // Routes an exhausted standard container (the elements of a TextArray) to the same report.
 template <class T>
 class TextAllocator {

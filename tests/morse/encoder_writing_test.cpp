@@ -1,5 +1,5 @@
 // The encoder writes each character's code and separator as one copy of a fixed-size slot: two
-// characters to a slot of 16 bytes for a separator of at most one byte and an input of 4 KiB or
+// characters to a slot of 16 bytes for a separator of at most one byte and an input of 64 KiB or
 // more, one character to a slot of 8 or 16 bytes for shorter inputs or separators up to 9 bytes,
 // and byte for byte for longer separators and wherever a slot would run past the end of the
 // result. These tests cross each of those paths and their edges, on inputs too long for the
@@ -117,14 +117,31 @@ constexpr std::string_view separators[] = {
 };
 // clang-format on
 
-constexpr std::size_t lengths[] = {0,   1,   7,    8,    9,    63,   64,   65,    127,
-                                   128, 500, 4095, 4096, 4097, 5000, 8191, 20000, 65536};
+constexpr std::size_t lengths[] = {0,   1,    7,    8,    9,    63,   64,    65,    127,   128,
+                                   500, 4095, 4096, 4097, 5000, 8191, 20000, 65535, 65536, 65537};
 
 TEST(EncoderWriting, WritesEverySeparatorAtEveryLength) {
     for (const std::string_view separator : separators) {
         for (const std::size_t length : lengths) {
             ASSERT_TRUE(encodesPlainly(mixedText(length, 936), separator));
         }
+    }
+}
+
+// Two characters to a copy: every ordered pair of one-byte characters, the first on an even
+// byte, in an input long enough to be written that way.
+TEST(EncoderWriting, WritesEveryPairOfCharactersInOneCopy) {
+    std::string everyPair;
+    for (unsigned first = 0x01; first < 0x80; ++first) {
+        for (unsigned second = 0x01; second < 0x80; ++second) {
+            everyPair += static_cast<char>(first);
+            everyPair += static_cast<char>(second);
+        }
+    }
+    const std::string input = std::string(1024, 'e') + everyPair + everyPair;
+    ASSERT_GE(input.size(), std::size_t{65536});
+    for (const std::string_view separator : separators) {
+        ASSERT_TRUE(encodesPlainly(input, separator));
     }
 }
 

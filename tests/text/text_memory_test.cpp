@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -142,6 +143,26 @@ TEST(TextMemory, RefusedArrayStorageReachesTheReport) {
     EXPECT_EQ(refusedRequests, refusedBefore + 1);
     EXPECT_GE(requested, threshold);
     EXPECT_EQ(requested % sizeof(ByteText), 0U);
+}
+
+// A refused reservation is no failure of memory: the caller is told and can size its text
+// exactly instead.
+TEST(TextMemory, RefusedReservationIsReportedToTheCallerOnly) {
+    const int refusedBefore = refusedRequests;
+    bool written = false;
+    std::optional<ByteText> built;
+    EXPECT_EQ(reportedBytes(1000,
+                            [&] {
+                                built = ByteText::buildWithin(5000, [&](char* out) {
+                                    written = true;
+                                    out[0] = 'x';
+                                    return std::size_t{1};
+                                });
+                            }),
+              0U);
+    EXPECT_EQ(refusedRequests, refusedBefore + 1);
+    EXPECT_FALSE(built.has_value());
+    EXPECT_FALSE(written);
 }
 
 TEST(TextMemory, AllocationsBelowTheThresholdStillSucceed) {
