@@ -4,14 +4,22 @@
 // text is code page 936 with CR LF line breaks (app/code_page_936.h).
 
 #include <QString>
+#include <QStringView>
+
+#include <string>
+#include <string_view>
 
 #include "text/byte_text.h"
 
 namespace toolkit::qt {
 
-[[nodiscard]] QString qStringFromCodePage936(std::string_view bytes);
+[[nodiscard]] QString qStringFromUtf16(std::u16string_view utf16);
+[[nodiscard]] std::u16string utf16FromQString(QStringView text);
 
 // A box's raw text, its paragraph separators read as CR LF.
-[[nodiscard]] text::ByteText codePage936FromBoxText(const QString& raw);
+[[nodiscard]] std::u16string utf16FromBoxText(QStringView raw);
+
+[[nodiscard]] QString qStringFromCodePage936(std::string_view bytes);
+[[nodiscard]] text::ByteText codePage936FromBoxText(QStringView raw);
 
 }  // namespace toolkit::qt

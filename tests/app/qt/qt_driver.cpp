@@ -16,8 +16,8 @@
 
 #include "app/toolkit/qt/application_setup.h"
 #include "app/toolkit/qt/native_window.h"
+#include "app/toolkit/qt/text_boundary.h"
 #include "tests/app/contract/driver.h"
-#include "tests/app/qt/qt_text.h"
 
 namespace driver {
 
@@ -73,9 +73,9 @@ bool isOpen(toolkit::Window& window) {
 void putText(toolkit::Window& window, app::ControlId box, std::u16string_view text) {
     QWidget* widget = widgetOf(window, box);
     if (auto* textBox = qobject_cast<QPlainTextEdit*>(widget)) {
-        textBox->setPlainText(qt_text::fromUtf16(text));
+        textBox->setPlainText(toolkit::qt::qStringFromUtf16(text));
     } else {
-        qobject_cast<QLineEdit*>(widget)->setText(qt_text::fromUtf16(text));
+        qobject_cast<QLineEdit*>(widget)->setText(toolkit::qt::qStringFromUtf16(text));
     }
     settle(&window);
 }
@@ -83,9 +83,9 @@ void putText(toolkit::Window& window, app::ControlId box, std::u16string_view te
 std::u16string shownText(toolkit::Window& window, app::ControlId box) {
     QWidget* widget = widgetOf(window, box);
     if (auto* textBox = qobject_cast<QPlainTextEdit*>(widget)) {
-        return qt_text::withCrLf(textBox->document()->toRawText());
+        return toolkit::qt::utf16FromBoxText(textBox->document()->toRawText());
     }
-    return qt_text::toUtf16(qobject_cast<QLineEdit*>(widget)->text());
+    return toolkit::qt::utf16FromQString(qobject_cast<QLineEdit*>(widget)->text());
 }
 
 bool boxesKeepLoneCarriageReturns() {
@@ -215,14 +215,14 @@ std::optional<SeenMessageBox> watchMessageBox(toolkit::Window& window,
         }
         const QAbstractButton* ok = box->button(QMessageBox::Ok);
         seen = SeenMessageBox{
-            .text = qt_text::toUtf16(box->text()),
-            .caption = qt_text::toUtf16(box->windowTitle()),
+            .text = toolkit::qt::utf16FromQString(box->text()),
+            .caption = toolkit::qt::utf16FromQString(box->windowTitle()),
             .buttonCount = static_cast<int>(box->buttons().size()),
             .hasOkButton = ok != nullptr,
             .hasIcon = box->icon() != QMessageBox::NoIcon,
             .hasOwner = box->parentWidget() != nullptr,
             .mainWindowTookInput = takesInput(window),
-            .okButtonText = ok != nullptr ? qt_text::toUtf16(ok->text()) : u"",
+            .okButtonText = ok != nullptr ? toolkit::qt::utf16FromQString(ok->text()) : u"",
         };
         watcher.stop();
         box->done(QMessageBox::Ok);

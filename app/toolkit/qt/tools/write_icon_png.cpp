@@ -19,7 +19,6 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "the icon could not be read\n");
         return 1;
     }
-    const QImage scaled =
-        artwork.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QImage scaled = artwork.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return scaled.save(arguments[1], "PNG") ? 0 : 1;
 }
