@@ -1,105 +1,21 @@
-// Draws the program's icon, a dot and a dash over a dash and a dot on a blue rounded square, and
-// writes it as a Windows .ico file: one 50 x 50 image, 32 bits per pixel with alpha.
+// Writes the program's icon (icon_artwork.h) as a Windows .ico file: one 50 x 50 image, 32 bits
+// per pixel with alpha.
 //
 //   make_icon OUTPUT.ico
 //
-// Only integer arithmetic is used, so the file is the same byte for byte on every machine; the
-// build keeps the generated morse.ico next to this program and a test checks that it is current.
+// The file is the same byte for byte on every machine; the build keeps the generated morse.ico
+// next to this program and a test checks that it is current.
 
-#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <vector>
 
+#include "app/resources/icon_artwork.h"
+
 namespace {
 
-constexpr int side = 50;
-// Each pixel is sampled 4 x 4 times; coordinates below are in eighths of a pixel so that every
-// sample point (at odd eighths) is an integer.
-constexpr int samplesPerSide = 4;
-constexpr int unit = 8;
-
-struct Colour {
-    int red, green, blue;
-};
-
-[[nodiscard]] constexpr std::int64_t square(std::int64_t value) {
-    return value * value;
-}
-
-// The rounded square from 1 to 49 with corners of radius 9.
-[[nodiscard]] bool insideBadge(int x, int y) {
-    constexpr int low = 1 * unit, high = 49 * unit, radius = 9 * unit;
-    if (x < low || x > high || y < low || y > high) {
-        return false;
-    }
-    const int cornerX = x < low + radius ? low + radius : (x > high - radius ? high - radius : x);
-    const int cornerY = y < low + radius ? low + radius : (y > high - radius ? high - radius : y);
-    return square(x - cornerX) + square(y - cornerY) <= square(radius);
-}
-
-// A mark of Morse code: a capsule from `left` to `right` (equal for a dot) on the line `middle`,
-// in whole pixels, with a round end of radius 4.5 pixels.
-struct Mark {
-    int left, right, middle;
-};
-
-constexpr std::array<Mark, 4> marks{{
-    {14, 14, 18},  // dot
-    {24, 37, 18},  // dash
-    {13, 26, 32},  // dash
-    {36, 36, 32},  // dot
-}};
-
-[[nodiscard]] bool insideMark(int x, int y) {
-    constexpr int radius = 9 * unit / 2;
-    for (const Mark& mark : marks) {
-        const int left = mark.left * unit, right = mark.right * unit;
-        const int nearestX = x < left ? left : (x > right ? right : x);
-        if (square(x - nearestX) + square(y - mark.middle * unit) <= square(radius)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Lighter blue at the top, darker at the bottom.
-[[nodiscard]] Colour badgeColour(int y) {
-    const Colour top{0x2F, 0x74, 0xC0}, bottom{0x16, 0x3C, 0x70};
-    const int span = side * unit;
-    return {top.red + (bottom.red - top.red) * y / span,
-            top.green + (bottom.green - top.green) * y / span,
-            top.blue + (bottom.blue - top.blue) * y / span};
-}
-
-struct Pixel {
-    std::uint8_t blue, green, red, alpha;
-};
-
-[[nodiscard]] Pixel drawPixel(int column, int row) {
-    int covered = 0, red = 0, green = 0, blue = 0;
-    for (int sy = 0; sy < samplesPerSide; ++sy) {
-        for (int sx = 0; sx < samplesPerSide; ++sx) {
-            const int x = column * unit + sx * 2 + 1, y = row * unit + sy * 2 + 1;
-            if (!insideBadge(x, y)) {
-                continue;
-            }
-            const Colour colour = insideMark(x, y) ? Colour{0xFF, 0xFF, 0xFF} : badgeColour(y);
-            ++covered;
-            red += colour.red;
-            green += colour.green;
-            blue += colour.blue;
-        }
-    }
-    if (covered == 0) {
-        return {0, 0, 0, 0};
-    }
-    constexpr int samples = samplesPerSide * samplesPerSide;
-    return {static_cast<std::uint8_t>(blue / covered), static_cast<std::uint8_t>(green / covered),
-            static_cast<std::uint8_t>(red / covered),
-            static_cast<std::uint8_t>((covered * 255 + samples / 2) / samples)};
-}
+constexpr int side = app::iconDesignSide;
 
 void putLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
     for (int byte = 0; byte < bytes; ++byte) {
@@ -142,13 +58,13 @@ void putLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int by
     putLittleEndian(out, 0, 4);
     putLittleEndian(out, 0, 4);
 
-    std::vector<Pixel> pixels;
+    const std::vector<app::IconPixel> topDown = app::drawIcon(side);
+    std::vector<app::IconPixel> pixels;
     for (int row = side - 1; row >= 0; --row) {  // bottom-up
-        for (int column = 0; column < side; ++column) {
-            pixels.push_back(drawPixel(column, row));
-        }
+        const auto rowStart = topDown.begin() + row * side;
+        pixels.insert(pixels.end(), rowStart, rowStart + side);
     }
-    for (const Pixel& pixel : pixels) {
+    for (const app::IconPixel& pixel : pixels) {
         out.insert(out.end(), {pixel.blue, pixel.green, pixel.red, pixel.alpha});
     }
     // The AND mask marks fully transparent pixels for programs that ignore the alpha channel.
