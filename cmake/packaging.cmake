@@ -1,8 +1,10 @@
 # What a user installs: the native Linux program as a .deb, the Windows program as a .zip with
 # a short text on how to start it. Both take the project's version; cpack in the build folder
-# makes them (scripts/package builds both).
+# makes them (scripts/package builds both). Both are called morse-translator, like the program in
+# them: Debian's archive has unrelated packages and programs called morse, and apt would take a
+# package of that name for an older version of its own.
 include(GNUInstallDirs)
-set(CPACK_PACKAGE_NAME morse)
+set(CPACK_PACKAGE_NAME morse-translator)
 set(CPACK_PACKAGE_VENDOR "DotDash")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Translate between plain text and Morse code")
@@ -17,7 +19,7 @@ if(MORSE_TOOLKIT STREQUAL "qt")
     set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
     execute_process(COMMAND dpkg --print-architecture
         OUTPUT_VARIABLE deb_architecture OUTPUT_STRIP_TRAILING_WHITESPACE)
-    set(CPACK_DEBIAN_FILE_NAME "morse_${PROJECT_VERSION}_${deb_architecture}.deb")
+    set(CPACK_DEBIAN_FILE_NAME "morse-translator_${PROJECT_VERSION}_${deb_architecture}.deb")
     set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${deb_architecture})
     set(CPACK_DEBIAN_PACKAGE_MAINTAINER "DotDash <dotdash@example.org>")
     set(CPACK_DEBIAN_PACKAGE_SECTION utils)
@@ -31,20 +33,20 @@ if(MORSE_TOOLKIT STREQUAL "qt")
     # changelog and a manual page, the last two compressed as it prescribes.
     set(desktop_files ${PROJECT_SOURCE_DIR}/app/toolkit/qt/install)
     set(changelog_gz ${PROJECT_BINARY_DIR}/changelog.gz)
-    set(manual_page_gz ${PROJECT_BINARY_DIR}/morse.1.gz)
+    set(manual_page_gz ${PROJECT_BINARY_DIR}/morse-translator.1.gz)
     add_custom_command(OUTPUT ${changelog_gz} ${manual_page_gz}
         COMMAND gzip -9nc ${desktop_files}/changelog > ${changelog_gz}
-        COMMAND gzip -9nc ${desktop_files}/morse.1 > ${manual_page_gz}
-        DEPENDS ${desktop_files}/changelog ${desktop_files}/morse.1
+        COMMAND gzip -9nc ${desktop_files}/morse-translator.1 > ${manual_page_gz}
+        DEPENDS ${desktop_files}/changelog ${desktop_files}/morse-translator.1
         VERBATIM)
     add_custom_target(morse_package_documents ALL DEPENDS ${changelog_gz} ${manual_page_gz})
     install(FILES ${desktop_files}/copyright ${changelog_gz}
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/morse)
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/morse-translator)
     install(FILES ${manual_page_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
     include(CPack)
 elseif(MORSE_TOOLKIT STREQUAL "win32")
     set(CPACK_GENERATOR ZIP)
-    set(CPACK_PACKAGE_FILE_NAME "morse-${PROJECT_VERSION}-win32")
+    set(CPACK_PACKAGE_FILE_NAME "morse-translator-${PROJECT_VERSION}-win32")
     set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
     include(CPack)
 endif()

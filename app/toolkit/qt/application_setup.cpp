@@ -8,6 +8,11 @@
 namespace toolkit::qt {
 
 void setUpApplication(QApplication& application) {
+    // The installed program's name. The window's X11 class and its Wayland app id follow it,
+    // whatever the program file was called, and they must match the desktop entry
+    // (morse-translator.desktop, StartupWMClass) for a desktop to put the window under its icon.
+    QApplication::setApplicationName(QStringLiteral("morse-translator"));
+    QApplication::setDesktopFileName(QStringLiteral("morse-translator"));
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(programIcon());
     auto* qtTexts = new QTranslator(&application);
