@@ -1,12 +1,7 @@
 # Installs the Windows build into a folder, as cpack does for the .zip, and checks what is at the
 # top of it: the program under its own name and a README.txt that Notepad reads.
 #   cmake -D build=BUILD_DIR -D prefix=FOLDER -P zip_contents.cmake
-file(REMOVE_RECURSE ${prefix})
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${build} --prefix ${prefix}
-    RESULT_VARIABLE installed OUTPUT_QUIET)
-if(NOT installed EQUAL 0)
-    message(FATAL_ERROR "cmake --install failed")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/install_build.cmake)
 file(GLOB contents RELATIVE ${prefix} ${prefix}/*)
 list(SORT contents)
 if(NOT contents STREQUAL "README.txt;morse-translator.exe")

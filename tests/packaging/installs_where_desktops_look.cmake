@@ -1,13 +1,8 @@
 # Installs the build into a folder of its own and checks that the program, its menu entry, its
 # icons and its AppStream metadata land where Linux desktops and software centres look for them,
 # and that each icon is as large as the folder it is in says.
-#   cmake -D build=BUILD_DIR -D prefix=FOLDER -P installs_where_desktops_look.cmake
-file(REMOVE_RECURSE ${prefix})
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${build} --prefix ${prefix}
-    RESULT_VARIABLE installed OUTPUT_QUIET)
-if(NOT installed EQUAL 0)
-    message(FATAL_ERROR "cmake --install failed")
-endif()
+#   cmake -D build=BUILD_DIR -D prefix=FOLDER -D appstreamcli=PATH -P installs_where_desktops_look.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/install_build.cmake)
 set(metainfo share/metainfo/org.example.dotdash.morse_translator.metainfo.xml)
 foreach(expected
         bin/morse-translator
