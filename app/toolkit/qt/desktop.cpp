@@ -2,22 +2,23 @@
 // process.
 #include <QApplication>
 #include <QMessageBox>
-#include <QScreen>
 
 #include <cstdlib>
 
+#include "app/toolkit/qt/frame_extents.h"
 #include "app/toolkit/qt/native_window.h"
 #include "app/toolkit/qt/text_boundary.h"
 
 namespace toolkit {
 
 app::Size primaryScreenSize() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
-        return {};
-    }
-    const QSize size = screen->geometry().size();
+    const QSize size = qt::primaryScreenSizeInItsPixels();
     return {size.width(), size.height()};
+}
+
+app::Size sizeOnScreen(app::Size size) {
+    const QSize onScreen = QSize(size.width, size.height) * qt::primaryScreenScale();
+    return {onScreen.width(), onScreen.height()};
 }
 
 int runEventLoop(Window& /*window*/) {

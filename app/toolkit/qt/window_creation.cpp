@@ -161,12 +161,15 @@ WindowPtr createMainWindow(const app::WindowDefinition& definition, app::Point t
         }
     }
     qt::watchWindowEvents(*window);
-    qt::placeFrame(frame, definition.outerSize, topLeft);
+    window->clientAreaOnScreen = qt::placeFrame(frame, definition.outerSize, topLeft);
     return window;
 }
 
 void showMainWindow(Window& window) {
     window.frame->show();
+    if (window.clientAreaOnScreen) {
+        qt::pinClientArea(*window.frame, *window.clientAreaOnScreen);
+    }
     window.frame->activateWindow();
     window.frame->raise();
 }
