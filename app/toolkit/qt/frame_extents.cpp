@@ -169,11 +169,27 @@ std::optional<QRect> placeFrame(QMainWindow& frame, app::Size outerSize, app::Po
     return client;
 }
 
-void pinClientArea(QMainWindow& frame, const QRect& clientArea) {
-    xcb_connection_t* const connection = x11Connection();
-    if (connection == nullptr) {
-        return;
+namespace {
+
+// A Wayland compositor maximises a window whose size is fixed when asked, from the title bar that
+// Qt draws with a maximise button whatever the window's flags say; the window stays at its size
+// but would show as maximised, placed where the compositor puts maximised windows.
+class MaximiseRefusal : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange) {
+            auto* frame = static_cast<QWidget*>(watched);
+            if (frame->isMaximized()) {
+                frame->setWindowState(frame->windowState() & ~Qt::WindowMaximized);
+            }
+        }
+        return false;
     }
+};
+
+void pinClientArea(xcb_connection_t* connection, QMainWindow& frame, const QRect& clientArea) {
     const auto window = static_cast<xcb_window_t>(frame.winId());
     // Qt has just written the size hints from its own pixels; the manager keeps a window within
     // their minimum and maximum and at a whole number of their steps (Qt's pixel at a whole
@@ -205,6 +221,23 @@ void pinClientArea(QMainWindow& frame, const QRect& clientArea) {
                              XCB_CONFIG_WINDOW_HEIGHT,
                          geometry);
     xcb_flush(connection);
+}
+
+}  // namespace
+
+void finishPlacing(QMainWindow& frame, app::Size outerSize,
+                   const std::optional<QRect>& clientAreaOnScreen) {
+    if (onWayland()) {
+        frame.installEventFilter(new MaximiseRefusal(&frame));
+        const QMargins decorations = frame.windowHandle()->frameMargins();
+        frame.setFixedSize(outerSize.width - decorations.left() - decorations.right(),
+                           outerSize.height - decorations.top() - decorations.bottom());
+        return;
+    }
+    xcb_connection_t* const connection = x11Connection();
+    if (connection != nullptr && clientAreaOnScreen) {
+        pinClientArea(connection, frame, *clientAreaOnScreen);
+    }
 }
 
 }  // namespace toolkit::qt

@@ -45,8 +45,10 @@ struct FrameExtents {
 [[nodiscard]] std::optional<QRect> placeFrame(QMainWindow& frame, app::Size outerSize,
                                               app::Point topLeft);
 
-// On X11, sets the client area of the shown frame to `clientArea` in the screen's pixels, as its
-// fixed size.
-void pinClientArea(QMainWindow& frame, const QRect& clientArea);
+// Once the frame is shown: on X11 sets its client area to what placeFrame returned, in the
+// screen's pixels, as its fixed size; on Wayland, where Qt makes its decorations only when the
+// window is first shown, fits the client area and them into `outerSize`.
+void finishPlacing(QMainWindow& frame, app::Size outerSize,
+                   const std::optional<QRect>& clientAreaOnScreen);
 
 }  // namespace toolkit::qt

@@ -167,9 +167,7 @@ WindowPtr createMainWindow(const app::WindowDefinition& definition, app::Point t
 
 void showMainWindow(Window& window) {
     window.frame->show();
-    if (window.clientAreaOnScreen) {
-        qt::pinClientArea(*window.frame, *window.clientAreaOnScreen);
-    }
+    qt::finishPlacing(*window.frame, window.definition.outerSize, window.clientAreaOnScreen);
     window.frame->activateWindow();
     window.frame->raise();
 }
