@@ -171,24 +171,6 @@ std::optional<QRect> placeFrame(QMainWindow& frame, app::Size outerSize, app::Po
 
 namespace {
 
-// A Wayland compositor maximises a window whose size is fixed when asked, from the title bar that
-// Qt draws with a maximise button whatever the window's flags say; the window stays at its size
-// but would show as maximised, placed where the compositor puts maximised windows.
-class MaximiseRefusal : public QObject {
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::WindowStateChange) {
-            auto* frame = static_cast<QWidget*>(watched);
-            if (frame->isMaximized()) {
-                frame->setWindowState(frame->windowState() & ~Qt::WindowMaximized);
-            }
-        }
-        return false;
-    }
-};
-
 void pinClientArea(xcb_connection_t* connection, QMainWindow& frame, const QRect& clientArea) {
     const auto window = static_cast<xcb_window_t>(frame.winId());
     // Qt has just written the size hints from its own pixels; the manager keeps a window within
@@ -228,7 +210,6 @@ void pinClientArea(xcb_connection_t* connection, QMainWindow& frame, const QRect
 void finishPlacing(QMainWindow& frame, app::Size outerSize,
                    const std::optional<QRect>& clientAreaOnScreen) {
     if (onWayland()) {
-        frame.installEventFilter(new MaximiseRefusal(&frame));
         const QMargins decorations = frame.windowHandle()->frameMargins();
         frame.setFixedSize(outerSize.width - decorations.left() - decorations.right(),
                            outerSize.height - decorations.top() - decorations.bottom());

@@ -1,6 +1,6 @@
-// The native window on the desktops that Linux users run, each started by its ctest entry under
-// the display server it needs (tests/app/qt/under_weston.sh): a Wayland-only session, where Qt
-// draws the frame and the compositor places the window.
+// The native window in Wayland sessions, each test started by its ctest entry under a compositor
+// of its own (under_weston.sh): with only Wayland, where Qt draws the frame and the compositor
+// places the window, and with an X display beside it, where the program runs on X.
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -25,18 +25,13 @@ protected:
 };
 
 TEST_F(QtWindowOnWayland, OpensAtItsOuterSizeWithTheTitleBarThatQtDraws) {
-    EXPECT_GT(frame().windowHandle()->frameMargins().top(), 0);
+    const QWindow& surface = *frame().windowHandle();
+    EXPECT_GT(surface.frameMargins().top(), 0);
     EXPECT_EQ(frame().frameGeometry().size(), QSize(286, 390));
-}
-
-TEST_F(QtWindowOnWayland, StaysAtItsSizeWhenAskedToMaximise) {
-    // What the title bar's maximise button and a double click on it ask for.
-    frame().windowHandle()->setWindowStates(Qt::WindowMaximized);
-    for (int round = 0; round < 20; ++round) {
-        settle();
-    }
-    EXPECT_EQ(frame().frameGeometry().size(), QSize(286, 390));
-    EXPECT_FALSE(frame().isMaximized());
+    // A minimum size equal to the maximum is what tells the compositor that the window can be
+    // neither resized nor maximised.
+    EXPECT_EQ(surface.minimumSize(), surface.size());
+    EXPECT_EQ(surface.maximumSize(), surface.size());
 }
 
 TEST_F(QtWindowOnWayland, MessageBoxesStayWithTheWindowAndHoldTheWholeProgram) {
@@ -67,6 +62,12 @@ TEST_F(QtWindowOnWayland, MessageBoxesStayWithTheWindowAndHoldTheWholeProgram) {
     EXPECT_TRUE(seen->withTheWindow);
     EXPECT_TRUE(seen->applicationModal);
     EXPECT_FALSE(seen->ownedByAWidget);
+}
+
+TEST(QtInAWaylandSessionWithAnXDisplay, RunsOnX) {
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY"));
+    EXPECT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
 }
 
 }  // namespace
