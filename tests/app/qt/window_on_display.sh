@@ -68,7 +68,8 @@ actual="$(field Width)x$(field Height)+$(field 'Absolute upper-left X')+$(field 
 
 if [ -n "${SCREENSHOT_DIR:-}" ]; then
     mkdir -p "$SCREENSHOT_DIR"
-    import -window root "$SCREENSHOT_DIR/x11-$screen-${*// /_}.png"
+    label=${*:-unscaled}
+    import -window root "$SCREENSHOT_DIR/x11-$screen-${label// /_}.png"
 fi
 
 echo "screen $screen, $*: frame $actual"
