@@ -3,8 +3,9 @@
 // places the window, and with an X display beside it, where the program runs on X.
 #include <QApplication>
 #include <QMessageBox>
-#include <QTimer>
 #include <QWindow>
+
+#include <vector>
 
 #include "app/toolkit/qt/frame_extents.h"
 #include "app/toolkit/qt/native_window.h"
@@ -34,34 +35,30 @@ TEST_F(QtWindowOnWayland, OpensAtItsOuterSizeWithTheTitleBarThatQtDraws) {
     EXPECT_EQ(surface.maximumSize(), surface.size());
 }
 
-TEST_F(QtWindowOnWayland, MessageBoxesStayWithTheWindowAndHoldTheWholeProgram) {
-    struct Seen {
-        bool withTheWindow = false;
-        bool applicationModal = false;
-        bool ownedByAWidget = true;
-    };
-    std::optional<Seen> seen;
-    // The box runs its own loop until closed, so it is looked at from a timer inside that loop.
-    QTimer watcher;
-    watcher.setInterval(20);
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) {
-            return;
+// Notes the window that each message box is tied to as it is shown.
+class MessageBoxTies : public QObject {
+public:
+    MessageBoxTies() { QApplication::instance()->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (auto* box = qobject_cast<QMessageBox*>(watched);
+            box != nullptr && event->type() == QEvent::Show) {
+            tiedTo.push_back(box->windowHandle()->transientParent());
         }
-        seen =
-            Seen{.withTheWindow = box->windowHandle()->transientParent() == frame().windowHandle(),
-                 .applicationModal = box->windowModality() == Qt::ApplicationModal,
-                 .ownedByAWidget = box->parentWidget() != nullptr};
-        watcher.stop();
-        box->done(QMessageBox::Ok);
-    });
-    watcher.start();
-    driver::chooseMenuItem(window(), 0);  // 帮助
-    ASSERT_TRUE(seen.has_value()) << "no message box";
-    EXPECT_TRUE(seen->withTheWindow);
-    EXPECT_TRUE(seen->applicationModal);
-    EXPECT_FALSE(seen->ownedByAWidget);
+        return false;
+    }
+
+    std::vector<const QWindow*> tiedTo;
+};
+
+TEST_F(QtWindowOnWayland, MessageBoxesStayWithTheWindowAndHoldTheWholeProgram) {
+    const MessageBoxTies ties;
+    const auto seen = driver::watchMessageBox(
+        window(), [this] { driver::chooseMenuItem(window(), 0); }, 10s);
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_FALSE(seen->hasOwner);
+    EXPECT_FALSE(seen->mainWindowTookInput);
+    EXPECT_EQ(ties.tiedTo, std::vector<const QWindow*>{frame().windowHandle()});
 }
 
 TEST(QtInAWaylandSessionWithAnXDisplay, RunsOnX) {
