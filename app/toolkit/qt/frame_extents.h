@@ -41,7 +41,7 @@ struct FrameExtents {
 // Fixes the client area at the outer size on the screen (`outerSize` of the definition times the
 // scale) less the frame, and puts the frame's top-left corner at `topLeft` (screen pixels);
 // on Wayland only the size. Returns the client area in the screen's pixels where Qt's own pixels
-// come out a pixel off it, for pinClientArea.
+// come out a pixel off it, for finishPlacing.
 [[nodiscard]] std::optional<QRect> placeFrame(QMainWindow& frame, app::Size outerSize,
                                               app::Point topLeft);
 
