@@ -35,6 +35,20 @@ TEST_F(QtWindowOnWayland, OpensAtItsOuterSizeWithTheTitleBarThatQtDraws) {
     EXPECT_EQ(surface.maximumSize(), surface.size());
 }
 
+TEST_F(QtWindowOnWayland, KeepsItsSizeWhenAskedToMaximise) {
+    // What the maximise button of Qt's title bar asks for.
+    frame().windowHandle()->setWindowStates(Qt::WindowMaximized);
+    for (int round = 0; round < 20 && !frame().isMaximized(); ++round) {
+        settle();
+    }
+    for (int round = 0; round < 20 && frame().isMaximized(); ++round) {
+        settle();
+    }
+    EXPECT_FALSE(frame().isMaximized());
+    EXPECT_EQ(frame().frameGeometry().size(), QSize(286, 390));
+    EXPECT_EQ(frame().minimumSize(), frame().maximumSize());
+}
+
 // Notes the window that each message box is tied to as it is shown.
 class MessageBoxTies : public QObject {
 public:
