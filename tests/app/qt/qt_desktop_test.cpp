@@ -78,7 +78,7 @@ TEST_F(QtWindowOnWayland, MessageBoxesStayWithTheWindowAndHoldTheWholeProgram) {
 TEST(QtInAWaylandSessionWithAnXDisplay, RunsOnX) {
     ASSERT_FALSE(qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
     ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY"));
-    EXPECT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    EXPECT_EQ(QGuiApplication::platformName().toStdString(), "xcb");
 }
 
 }  // namespace
