@@ -5,9 +5,10 @@
 namespace app {
 
 Point centredOnScreen(Size outerSize, Size screen) noexcept {
-    // Integer division in C++ truncates toward zero, which is the rule for a screen smaller than
-    // the window as well.
-    return {(screen.width - outerSize.width) / 2, (screen.height - outerSize.height) / 2};
+    // A corner above or left of the screen would hide the title bar or the system menu's icon,
+    // and with them every way of moving the window.
+    return {std::max(0, (screen.width - outerSize.width) / 2),
+            std::max(0, (screen.height - outerSize.height) / 2)};
 }
 
 std::int32_t oneLineBoxHeight(std::int32_t definedHeight, std::int32_t lineHeight,

@@ -10,8 +10,9 @@
 namespace app {
 
 // The outer top-left corner that centres a window of `outerSize` on the whole screen: half of
-// each difference, the remainder dropped toward zero, so a window larger than the screen gets a
-// negative corner (a difference of -3 gives -1, not -2).
+// each difference, the remainder dropped. Where the window is wider or taller than the screen,
+// that side starts at the screen's edge (0) instead, so that the title bar and the window's left
+// end stay on the screen, where the user can reach them to move the window.
 [[nodiscard]] Point centredOnScreen(Size outerSize, Size screen) noexcept;
 
 // A one-line box less high than its font's line plus the sunken edge above and below is raised

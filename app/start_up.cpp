@@ -7,12 +7,17 @@
 
 namespace app {
 
+Point startingPlace(const WindowDefinition& definition) {
+    return centredOnScreen(toolkit::sizeOnScreen(definition.outerSize),
+                           toolkit::primaryScreenSize());
+}
+
 int runProgram(const WindowDefinition& definition) {
     if (!isWellFormed(definition)) {
         reportFatalError(text::ByteText{strings::windowDefinitionUnusable});
     }
-    const toolkit::WindowPtr window = toolkit::createMainWindow(
-        definition, centredOnScreen(definition.outerSize, toolkit::primaryScreenSize()));
+    const toolkit::WindowPtr window =
+        toolkit::createMainWindow(definition, startingPlace(definition));
     if (!window) {
         reportFatalError(text::ByteText{strings::mainWindowNotCreated});
     }

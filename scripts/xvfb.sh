@@ -1,11 +1,11 @@
-# Sourced: start_xvfb starts a virtual X server on a free display and exports DISPLAY;
-# stop_xvfb ends it. start_window_manager runs openbox on that display until
-# stop_window_manager.
+# Sourced: start_xvfb [WIDTHxHEIGHT] starts a virtual X server with a screen of that size
+# (1280x1024 if not given) on a free display and exports DISPLAY; stop_xvfb ends it.
+# start_window_manager runs openbox on that display until stop_window_manager.
 
 start_xvfb() {
     local display_file
     display_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [ -s "$display_file" ] && break

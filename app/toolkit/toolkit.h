@@ -26,10 +26,15 @@ using WindowPtr = std::unique_ptr<Window, WindowDeleter>;
 
 enum class MessageIcon { none, error };
 
-// The full size of the primary screen, task bar included.
+// The full size of the primary screen, task bar included, in the screen's own pixels.
 [[nodiscard]] app::Size primaryScreenSize();
 
-// The window, not yet shown, with its outer top-left corner at `topLeft`, its menu and its
+// How many of the screen's own pixels a size of the window definition covers: the same where the
+// toolkit does not scale the window, the size times the scale where it does.
+[[nodiscard]] app::Size sizeOnScreen(app::Size size);
+
+// The window, not yet shown, with its outer top-left corner at `topLeft` (in the screen's
+// pixels), its menu and its
 // controls in the stacking order of the definition. A button click and a menu choice run the
 // command that the definition binds to them; no other event runs anything of the program's.
 // Empty when the window, its menu or any control cannot be created; nothing of it is left on

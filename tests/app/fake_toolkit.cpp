@@ -24,6 +24,11 @@ app::Size primaryScreenSize() {
     return fake::desktop().screen;
 }
 
+app::Size sizeOnScreen(app::Size size) {
+    const int scale = fake::desktop().scale;
+    return {size.width * scale, size.height * scale};
+}
+
 WindowPtr createMainWindow(const app::WindowDefinition& /*definition*/, app::Point topLeft) {
     if (!fake::desktop().windowCanBeCreated) {
         return {};

@@ -45,6 +45,7 @@ struct ProcessEnd {
 // Everything of the fake that lives outside a window, as verbs without a window see it.
 struct Desktop {
     app::Size screen{1024, 768};
+    int scale = 1;  // screen pixels to a pixel of the window definition
     bool windowCanBeCreated = true;
     int loopExitCode = 0;
 

@@ -4,15 +4,20 @@
 
 namespace {
 
-TEST(CentredOnScreen, HalvesTheDifferenceTowardZero) {
+TEST(CentredOnScreen, HalvesTheDifferenceAndKeepsTheCornerOnTheScreen) {
     const struct {
         app::Size screen;
         app::Point expected;
     } cases[] = {
-        {{1024, 768}, {369, 189}}, {{1920, 1080}, {817, 345}},
+        {{1024, 768}, {369, 189}},
+        {{1920, 1080}, {817, 345}},
         {{287, 391}, {0, 0}},  // one pixel to spare: the half is dropped
-        {{286, 390}, {0, 0}},      {{283, 387}, {-1, -1}},  // -3 / 2 is -1, not -2
-        {{200, 100}, {-43, -145}},
+        {{286, 390}, {0, 0}},
+        {{640, 360}, {177, 0}},   // too low only: centred across, at the top edge
+        {{200, 1000}, {0, 305}},  // too narrow only
+        {{283, 387}, {0, 0}},
+        {{200, 100}, {0, 0}},
+        {{0, 0}, {0, 0}},  // no screen reported
     };
     for (const auto& testCase : cases) {
         EXPECT_EQ(app::centredOnScreen({286, 390}, testCase.screen), testCase.expected)

@@ -35,6 +35,13 @@ TEST_F(StartUpTest, CentresShowsAndRunsTheLoopUntilItStops) {
     EXPECT_TRUE(fake::desktop().messages.empty());
 }
 
+TEST_F(StartUpTest, CentresInTheScreensOwnPixelsOnAScaledScreen) {
+    fake::desktop().screen = {1280, 900};
+    fake::desktop().scale = 2;
+    EXPECT_EQ(run(app::mainWindowDefinition), 0);
+    EXPECT_EQ(fake::desktop().windowCreatedAt, (app::Point{354, 60}));
+}
+
 TEST_F(StartUpTest, UnusableDefinitionIsFatalBeforeAnyWindowExists) {
     app::WindowDefinition broken = app::mainWindowDefinition;
     broken.tabOrder[0] = app::ControlId::inputLabel;

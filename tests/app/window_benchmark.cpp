@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/placement.h"
+#include "app/start_up.h"
 #include "app/toolkit/toolkit.h"
 #include "app/window_definition.h"
 #include "bench/sample_text.h"
@@ -101,8 +101,8 @@ struct Figures {
 
 [[nodiscard]] int runBenchmark(int runs, std::size_t bytes, std::string_view separatorArgument) {
     const app::WindowDefinition& definition = app::mainWindowDefinition;
-    const toolkit::WindowPtr window = toolkit::createMainWindow(
-        definition, app::centredOnScreen(definition.outerSize, toolkit::primaryScreenSize()));
+    const toolkit::WindowPtr window =
+        toolkit::createMainWindow(definition, app::startingPlace(definition));
     if (!window || !driver::canShowWindows()) {
         std::fprintf(stderr, "the main window could not be shown (is there a display?)\n");
         return 1;

@@ -7,6 +7,17 @@
 
 namespace toolkit::qt {
 
+void choosePlatform() {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        return;
+    }
+    if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    } else if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "wayland");
+    }
+}
+
 void setUpApplication(QApplication& application) {
     // The installed program's name. The window's X11 class and its Wayland app id follow it,
     // whatever the program file was called, and they must match the desktop entry

@@ -1,23 +1,44 @@
 // The verbs that need no window: the screen, the event loop, message boxes and the end of the
 // process.
 #include <QApplication>
+#include <QMainWindow>
 #include <QMessageBox>
-#include <QScreen>
+#include <QWindow>
 
 #include <cstdlib>
 
+#include "app/toolkit/qt/frame_extents.h"
 #include "app/toolkit/qt/native_window.h"
 #include "app/toolkit/qt/text_boundary.h"
+
+namespace toolkit::qt {
+
+namespace {
+
+// The program's main window while it is on the screen; none before it is shown or once closed.
+[[nodiscard]] QWindow* shownMainWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMainWindow*>(widget) != nullptr && widget->isVisible()) {
+            return widget->windowHandle();
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+}  // namespace toolkit::qt
 
 namespace toolkit {
 
 app::Size primaryScreenSize() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
-        return {};
-    }
-    const QSize size = screen->geometry().size();
+    const QSize size = qt::primaryScreenSizeInItsPixels();
     return {size.width(), size.height()};
+}
+
+app::Size sizeOnScreen(app::Size size) {
+    const QSize onScreen = QSize(size.width, size.height) * qt::primaryScreenScale();
+    return {onScreen.width(), onScreen.height()};
 }
 
 int runEventLoop(Window& /*window*/) {
@@ -31,6 +52,13 @@ void showMessageBox(const text::ByteText& message, const text::ByteText& caption
                     qt::qStringFromCodePage936(message.bytes()), QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.setTextFormat(Qt::PlainText);
+    if (qt::onWayland()) {
+        // The compositor would place an ownerless box anywhere, far from the window it speaks
+        // for; tied to the main window's surface it opens over it. The box keeps no owner
+        // widget and holds the whole program.
+        box.winId();
+        box.windowHandle()->setTransientParent(qt::shownMainWindow());
+    }
     box.exec();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QtGui/qguiapplication_platform.h>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -13,6 +14,8 @@
 #include <string_view>
 #include <thread>
 #include <vector>
+
+#include "app/toolkit/qt/maximise_refusal.h"
 
 namespace toolkit::qt {
 
@@ -45,8 +48,21 @@ using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
     return {values, values + xcb_get_property_value_length(reply.get()) / 4};
 }
 
+// Qt's connection to the X server; none on other platforms.
+[[nodiscard]] xcb_connection_t* x11Connection() {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() != QStringLiteral("xcb") || x11 == nullptr) {
+        return nullptr;
+    }
+    return x11->connection();
+}
+
+[[nodiscard]] const xcb_screen_t& screenOf(xcb_connection_t* connection) {
+    return *xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+}
+
 [[nodiscard]] xcb_window_t rootOf(xcb_connection_t* connection) {
-    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    return screenOf(connection).root;
 }
 
 // Whether a running window manager says it answers frame-extent requests.
@@ -63,16 +79,41 @@ using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
 
 }  // namespace
 
-FrameExtents frameExtentsOf(QMainWindow& frame) {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() != QStringLiteral("xcb") || x11 == nullptr ||
-        x11->connection() == nullptr) {
-        // Elsewhere Qt knows the frame it draws or fakes itself once the native window exists.
-        frame.winId();
-        const QMargins margins = frame.windowHandle()->frameMargins();
-        return {margins.left(), margins.right(), margins.top(), margins.bottom()};
+qreal primaryScreenScale() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->devicePixelRatio() : 1.0;
+}
+
+QSize primaryScreenSizeInItsPixels() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return {};
     }
-    xcb_connection_t* const connection = x11->connection();
+    xcb_connection_t* const connection = x11Connection();
+    if (connection != nullptr && QGuiApplication::screens().size() == 1) {
+        // Qt's size is the screen's divided by the scale and rounded, which multiplied again can
+        // come out a pixel off; X has the exact one where the screen is the whole display.
+        const xcb_screen_t& display = screenOf(connection);
+        return {display.width_in_pixels, display.height_in_pixels};
+    }
+    return screen->geometry().size() * screen->devicePixelRatio();
+}
+
+bool onWayland() {
+    return QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+}
+
+FrameExtents frameExtentsOf(QMainWindow& frame) {
+    xcb_connection_t* const connection = x11Connection();
+    if (connection == nullptr) {
+        // Elsewhere Qt knows the frame it draws or fakes itself once the native window exists,
+        // in its own pixels.
+        frame.winId();
+        const QMarginsF margins =
+            QMarginsF(frame.windowHandle()->frameMargins()) * primaryScreenScale();
+        return {qRound(margins.left()), qRound(margins.right()), qRound(margins.top()),
+                qRound(margins.bottom())};
+    }
     const xcb_atom_t request = atomNamed(connection, "_NET_REQUEST_FRAME_EXTENTS");
     const xcb_atom_t extents = atomNamed(connection, "_NET_FRAME_EXTENTS");
     if (request == xcb_atom_t{XCB_ATOM_NONE} || !managerAnswersRequests(connection, request)) {
@@ -102,16 +143,85 @@ FrameExtents frameExtentsOf(QMainWindow& frame) {
     return {};
 }
 
-void placeFrame(QMainWindow& frame, app::Size outerSize, app::Point topLeft) {
+std::optional<QRect> placeFrame(QMainWindow& frame, app::Size outerSize, app::Point topLeft) {
     // The manager draws a fixed-size window's frame without the grips of a resizable one, so it
     // is told that the window is fixed before it is asked.
     frame.setFixedSize(outerSize.width, outerSize.height);
     const FrameExtents extents = frameExtentsOf(frame);
-    const QSize client(outerSize.width - extents.left - extents.right,
-                       outerSize.height - extents.top - extents.bottom);
-    frame.setFixedSize(client);
+    const qreal scale = primaryScreenScale();
+    // Qt rounds a scaled size to the nearest pixel, and so does the outer size.
+    const QSize outer = QSize(outerSize.width, outerSize.height) * scale;
+    const QRect client(QPoint(topLeft.x + extents.left, topLeft.y + extents.top),
+                       QSize(outer.width() - extents.left - extents.right,
+                             outer.height() - extents.top - extents.bottom));
+    const QRect inQtPixels((QPointF(client.topLeft()) / scale).toPoint(),
+                           (QSizeF(client.size()) / scale).toSize());
+    frame.setFixedSize(inQtPixels.size());
+    if (onWayland()) {
+        // The compositor places the window; the place asked for here would be ignored.
+        return std::nullopt;
+    }
     // A top-level widget's geometry is that of its client area, inside the frame.
-    frame.setGeometry(QRect(QPoint(topLeft.x + extents.left, topLeft.y + extents.top), client));
+    frame.setGeometry(inQtPixels);
+    // At scale 2 Qt's pixels give only even sizes and places on the screen, at 1.5 only two of
+    // every three: the frame's extents and the centring can ask for the others.
+    if (QRect(inQtPixels.topLeft() * scale, inQtPixels.size() * scale) == client) {
+        return std::nullopt;
+    }
+    return client;
+}
+
+namespace {
+
+void pinClientArea(xcb_connection_t* connection, QMainWindow& frame, const QRect& clientArea) {
+    const auto window = static_cast<xcb_window_t>(frame.winId());
+    // Qt has just written the size hints from its own pixels; the manager keeps a window within
+    // their minimum and maximum and at a whole number of their steps (Qt's pixel at a whole
+    // scale), so they are written again in the screen's pixels, without steps, with the gravity
+    // as Qt set it.
+    constexpr std::size_t hintCount = 18;
+    constexpr std::uint32_t position = 4;  // PPosition
+    constexpr std::uint32_t size = 8;      // PSize
+    constexpr std::uint32_t minimum = 16;  // PMinSize
+    constexpr std::uint32_t maximum = 32;  // PMaxSize
+    constexpr std::uint32_t steps = 64;    // PResizeInc
+    std::vector<std::uint32_t> hints =
+        cardinals(connection, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS);
+    hints.resize(hintCount, 0);
+    const auto x = static_cast<std::uint32_t>(clientArea.x());
+    const auto y = static_cast<std::uint32_t>(clientArea.y());
+    const auto width = static_cast<std::uint32_t>(clientArea.width());
+    const auto height = static_cast<std::uint32_t>(clientArea.height());
+    hints[0] = (hints[0] | position | size | minimum | maximum) & ~steps;
+    hints[1] = x;
+    hints[2] = y;
+    hints[3] = hints[5] = hints[7] = width;
+    hints[4] = hints[6] = hints[8] = height;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS,
+                        XCB_ATOM_WM_SIZE_HINTS, 32, hintCount, hints.data());
+    const std::uint32_t geometry[] = {x, y, width, height};
+    xcb_configure_window(connection, window,
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                             XCB_CONFIG_WINDOW_HEIGHT,
+                         geometry);
+    xcb_flush(connection);
+}
+
+}  // namespace
+
+void finishPlacing(QMainWindow& frame, app::Size outerSize,
+                   const std::optional<QRect>& clientAreaOnScreen) {
+    if (onWayland()) {
+        const QMargins decorations = frame.windowHandle()->frameMargins();
+        frame.setFixedSize(outerSize.width - decorations.left() - decorations.right(),
+                           outerSize.height - decorations.top() - decorations.bottom());
+        refuseMaximising(frame);
+        return;
+    }
+    xcb_connection_t* const connection = x11Connection();
+    if (connection != nullptr && clientAreaOnScreen) {
+        pinClientArea(connection, frame, *clientAreaOnScreen);
+    }
 }
 
 }  // namespace toolkit::qt

@@ -6,6 +6,7 @@
 #include "app/window_definition.h"
 
 int main(int argc, char* argv[]) {
+    toolkit::qt::choosePlatform();
     QApplication application(argc, argv);
     toolkit::qt::setUpApplication(application);
     return app::runProgram(app::mainWindowDefinition);

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 
 #include <array>
 #include <optional>
@@ -23,6 +24,9 @@ struct Window {
     QPointer<QMainWindow> frame;
     std::array<QPointer<QWidget>, app::controlCount> controls{};  // by app::indexOf
     app::FocusMemory focusMemory;
+    // The client area in the screen's own pixels where Qt's scaled pixels cannot give it; set
+    // again once the window is shown.
+    std::optional<QRect> clientAreaOnScreen;
     // The exit code that closing the window asked the event loop for.
     std::optional<int> stopRequest;
 };

@@ -161,12 +161,13 @@ WindowPtr createMainWindow(const app::WindowDefinition& definition, app::Point t
         }
     }
     qt::watchWindowEvents(*window);
-    qt::placeFrame(frame, definition.outerSize, topLeft);
+    window->clientAreaOnScreen = qt::placeFrame(frame, definition.outerSize, topLeft);
     return window;
 }
 
 void showMainWindow(Window& window) {
     window.frame->show();
+    qt::finishPlacing(*window.frame, window.definition.outerSize, window.clientAreaOnScreen);
     window.frame->activateWindow();
     window.frame->raise();
 }

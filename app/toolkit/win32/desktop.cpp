@@ -10,6 +10,12 @@ app::Size primaryScreenSize() {
     return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
 }
 
+app::Size sizeOnScreen(app::Size size) {
+    // The program does not declare itself aware of the screen's scale, so the system gives it a
+    // screen of unscaled pixels and scales the whole window itself.
+    return size;
+}
+
 void showMessageBox(const text::ByteText& message, const text::ByteText& caption,
                     MessageIcon icon) {
     // Without an owner, MB_TASKMODAL is what disables every window of the thread while the box

@@ -1,6 +1,6 @@
 #include "tests/app/contract/window_test.h"
 
-#include "app/placement.h"
+#include "app/start_up.h"
 
 namespace contract {
 
@@ -22,8 +22,7 @@ void WindowTest::closeWindow() {
 void WindowTest::openWindow() {
     closeWindow();
     const app::WindowDefinition& definition = app::mainWindowDefinition;
-    window_ = toolkit::createMainWindow(
-        definition, app::centredOnScreen(definition.outerSize, toolkit::primaryScreenSize()));
+    window_ = toolkit::createMainWindow(definition, app::startingPlace(definition));
     ASSERT_TRUE(window_) << "the main window could not be created";
     toolkit::showMainWindow(*window_);
     settle();

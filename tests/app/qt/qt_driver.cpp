@@ -38,6 +38,7 @@ std::unique_ptr<QWidget> otherWindow;
 }  // namespace
 
 int runWithToolkit(int argc, char** argv, const std::function<int()>& body) {
+    toolkit::qt::choosePlatform();
     QApplication application(argc, argv);
     toolkit::qt::setUpApplication(application);
     return body();
