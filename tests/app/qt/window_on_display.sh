@@ -51,20 +51,28 @@ if [ -z "$window" ]; then
     echo "FAILED: no window appeared" >&2
     exit 1
 fi
-# Qt may set its client area once more right after the window is shown.
-sleep 0.5
-
 # The frame is the client's ancestor just below the root window.
 root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
-frame=$window
-while :; do
-    parent=$(xwininfo -children -id "$frame" | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p')
-    [ "$parent" = "$root" ] && break
-    frame=$parent
+frame_geometry() {
+    local frame=$window parent info
+    while :; do
+        parent=$(xwininfo -children -id "$frame" | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+        [ "$parent" = "$root" ] && break
+        frame=$parent
+    done
+    info=$(xwininfo -id "$frame")
+    field() { sed -n "s/^ *$1: *\(-\?[0-9]*\).*/\1/p" <<<"$info"; }
+    echo "$(field Width)x$(field Height)+$(field 'Absolute upper-left X')+$(field 'Absolute upper-left Y')"
+}
+
+# Qt may set its client area once more right after the window is shown, and the manager then
+# moves the frame: on a busy machine that can take a while, so the place is read until it is the
+# expected one or five seconds have passed.
+for _ in $(seq 50); do
+    actual=$(frame_geometry)
+    [ "$actual" = "$expected" ] && break
+    sleep 0.1
 done
-info=$(xwininfo -id "$frame")
-field() { sed -n "s/^ *$1: *\(-\?[0-9]*\).*/\1/p" <<<"$info"; }
-actual="$(field Width)x$(field Height)+$(field 'Absolute upper-left X')+$(field 'Absolute upper-left Y')"
 
 if [ -n "${SCREENSHOT_DIR:-}" ]; then
     mkdir -p "$SCREENSHOT_DIR"
