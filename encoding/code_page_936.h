@@ -18,7 +18,7 @@
 
 #include "text/byte_text.h"
 
-namespace app {
+namespace encoding {
 
 // 〓 (A1 FE), the geta mark that typesetting puts where a character is missing. No code, mark
 // variant or full-width narrowing knows it, so it never matches anything in a translation; a
@@ -46,4 +46,4 @@ inline constexpr unsigned lastTrailByte = 0xFE;
 
 }  // namespace code_page_936
 
-}  // namespace app
+}  // namespace encoding

@@ -1,4 +1,4 @@
-#include "app/code_page_936.h"
+#include "encoding/code_page_936.h"
 
 #include <array>
 #include <cstddef>
@@ -8,7 +8,7 @@
 #include "text/text_builder.h"
 #include "text/text_memory.h"
 
-namespace app {
+namespace encoding {
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr std::size_t pairCount = (lastLeadByte - firstLeadByte + 1) * trailsPer
 
 // Windows' reading of every pair of the table's range; 0 for a pair that is no character.
 constexpr std::array<char16_t, pairCount> characterOfPair = {
-#include "app/code_page_936_pairs.inc"
+#include "encoding/code_page_936_pairs.inc"
 };
 
 constexpr char16_t euroSign = u'\u20AC';
@@ -121,4 +121,4 @@ std::u16string utf16FromCodePage936(std::string_view bytes) {
     return utf16;
 }
 
-}  // namespace app
+}  // namespace encoding
