@@ -57,19 +57,6 @@ static_assert(characterOfPair.back() != 0 && pairOfCharacter[u'\u4E2D'] == 0xD6D
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
-[[nodiscard]] char16_t characterOf(unsigned char lead, unsigned char trail) noexcept {
-    if (lead == 0xA2 && trail == 0xE3) {
-        return euroSign;
-    }
-    if (lead < firstLeadByte || lead > lastLeadByte || trail < firstTrailByte ||
-        trail > lastTrailByte) {
-        return replacementCharacter;
-    }
-    const char16_t character =
-        characterOfPair[(lead - firstLeadByte) * trailsPerLead + (trail - firstTrailByte)];
-    return character != 0 ? character : replacementCharacter;
-}
-
 // Puts the bytes of `utf16` into `sink`, a text::ByteCounter or text::ByteWriter.
 template <class Sink>
 void putCodePage936(std::u16string_view utf16, Sink& sink) {
@@ -88,13 +75,30 @@ void putCodePage936(std::u16string_view utf16, Sink& sink) {
             putPair(placeholderPair);
             ++index;
         } else {
-            const std::uint16_t pair = pairOfCharacter[unit];
+            const std::uint16_t pair = codePage936PairOf(unit);
             putPair(pair != 0 ? pair : placeholderPair);
         }
     }
 }
 
 }  // namespace
+
+char16_t characterOfCodePage936Pair(unsigned char lead, unsigned char trail) noexcept {
+    if (lead == 0xA2 && trail == 0xE3) {
+        return euroSign;
+    }
+    if (lead < firstLeadByte || lead > lastLeadByte || trail < firstTrailByte ||
+        trail > lastTrailByte) {
+        return replacementCharacter;
+    }
+    const char16_t character =
+        characterOfPair[(lead - firstLeadByte) * trailsPerLead + (trail - firstTrailByte)];
+    return character != 0 ? character : replacementCharacter;
+}
+
+std::uint16_t codePage936PairOf(char16_t character) noexcept {
+    return pairOfCharacter[character];
+}
 
 text::ByteText codePage936FromUtf16(std::u16string_view utf16) {
     return text::produceText([utf16](auto& sink) { putCodePage936(utf16, sink); });
@@ -115,7 +119,8 @@ std::u16string utf16FromCodePage936(std::string_view bytes) {
         } else if (index + 1 == bytes.size()) {
             utf16.push_back(replacementCharacter);
         } else {
-            utf16.push_back(characterOf(byte, static_cast<unsigned char>(bytes[++index])));
+            utf16.push_back(
+                characterOfCodePage936Pair(byte, static_cast<unsigned char>(bytes[++index])));
         }
     }
     return utf16;

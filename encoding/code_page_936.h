@@ -13,6 +13,7 @@
 // Line breaks pass through as they are: a backend whose text has other line breaks than CR LF
 // turns them into CR LF before reading and back after writing.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,15 @@ inline constexpr std::string_view unrepresentablePlaceholder = "\xA1\xFE";
 // A2 E3 as the euro sign. A pair that is no character, and a lone lead byte at the end, become
 // U+FFFD: neither comes out of codePage936FromUtf16.
 [[nodiscard]] std::u16string utf16FromCodePage936(std::string_view bytes);
+
+// The character that the pair `lead`, `trail` stands for, as utf16FromCodePage936 reads it
+// (A2 E3 as the euro sign); U+FFFD where the pair is no character, lead bytes 80 and FF included.
+[[nodiscard]] char16_t characterOfCodePage936Pair(unsigned char lead, unsigned char trail) noexcept;
+
+// The pair, lead byte high, that codePage936FromUtf16 writes for a character from U+0080 on that
+// is not part of a surrogate pair; 0 where code page 936 has none, the placeholder being the
+// caller's to write.
+[[nodiscard]] std::uint16_t codePage936PairOf(char16_t character) noexcept;
 
 namespace code_page_936 {
 
