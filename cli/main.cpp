@@ -30,8 +30,27 @@ namespace {
 
 #if defined(_WIN32)
 using ByteCount = int;
-int openForReading(const char* path) {
-    return _open(path, _O_RDONLY | _O_BINARY);
+
+// Windows hands a program its arguments as UTF-16; they are taken as UTF-8 here, which keeps
+// every character whatever the system's code page.
+std::string utf8FromWide(const wchar_t* wide) {
+    const int length = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
+    (void)WideCharToMultiByte(CP_UTF8, 0, wide, -1, utf8.data(), length, nullptr, nullptr);
+    utf8.resize(utf8.size() - 1);
+    return utf8;
+}
+
+std::wstring wideFromUtf8(const std::string& utf8) {
+    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length > 0 ? length : 1), L'\0');
+    (void)MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, wide.data(), length);
+    wide.resize(wide.size() - 1);
+    return wide;
+}
+
+int openForReading(const std::string& path) {
+    return _wopen(wideFromUtf8(path).c_str(), _O_RDONLY | _O_BINARY);
 }
 ByteCount readSome(int file, char* bytes, std::size_t count) {
     return _read(file, bytes, static_cast<unsigned>(count));
@@ -44,8 +63,8 @@ int closeFile(int file) {
 }
 #else
 using ByteCount = ssize_t;
-int openForReading(const char* path) {
-    return open(path, O_RDONLY);
+int openForReading(const std::string& path) {
+    return open(path.c_str(), O_RDONLY);
 }
 ByteCount readSome(int file, char* bytes, std::size_t count) {
     return read(file, bytes, count);
@@ -135,7 +154,7 @@ int printAndExit(std::string_view text) {
 bool translateFile(const std::string& name, cli::StreamTranslation& translation,
                    std::vector<char>& block, OutputSink& out) {
     const bool isStandardInput = name == "-";
-    const int file = isStandardInput ? standardInput : openForReading(name.c_str());
+    const int file = isStandardInput ? standardInput : openForReading(name);
     if (file < 0) {
         report(name + ": " + std::strerror(errno));
         return false;
@@ -164,17 +183,10 @@ bool translateFile(const std::string& name, cli::StreamTranslation& translation,
 
 }  // namespace
 
-int main(int argc, char** argv) {
-#if defined(_WIN32)
-    // Bytes pass as they are: no CR LF translation, no end at a 1A byte.
-    (void)_setmode(standardInput, _O_BINARY);
-    (void)_setmode(standardOutput, _O_BINARY);
-#else
-    // A reader that goes away is a failed write, reported and turned into status 1, not a
-    // silent death.
-    (void)std::signal(SIGPIPE, SIG_IGN);
-#endif
-    const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+namespace {
+
+int run(const std::vector<std::string>& argumentTexts) {
+    const std::vector<std::string_view> arguments(argumentTexts.begin(), argumentTexts.end());
     const cli::ParsedArguments parsed = cli::parseArguments(arguments);
     switch (parsed.request) {
         case cli::Request::usageError: {
@@ -197,7 +209,18 @@ int main(int argc, char** argv) {
 
     const cli::Options& options = parsed.options;
     const encoding::InputEncoding textEncoding = options.textEncoding.value_or(defaultEncoding());
-    cli::StreamTranslation translation(options.direction, textEncoding, options.separator);
+#if defined(_WIN32)
+    // The separator arrived as UTF-8 (see utf8FromWide), and takes the window's road to GBK.
+    const std::string separator =
+        textEncoding == encoding::InputEncoding::codePage936
+            ? std::string(
+                  encoding::readAsCodePage936(encoding::InputEncoding::utf8, options.separator)
+                      .text.bytes())
+            : options.separator;
+#else
+    const std::string& separator = options.separator;
+#endif
+    cli::StreamTranslation translation(options.direction, textEncoding, separator);
     std::vector<char> block(translation.blockSize());
     OutputSink out;
     bool everyFileRead = true;
@@ -230,3 +253,25 @@ int main(int argc, char** argv) {
     }
     return everyFileRead ? EXIT_SUCCESS : EXIT_FAILURE;
 }
+
+}  // namespace
+
+#if defined(_WIN32)
+int wmain(int argc, wchar_t** argv) {
+    // Bytes pass as they are: no CR LF translation, no end at a 1A byte.
+    (void)_setmode(standardInput, _O_BINARY);
+    (void)_setmode(standardOutput, _O_BINARY);
+    std::vector<std::string> arguments;
+    for (int index = 1; index < argc; ++index) {
+        arguments.push_back(utf8FromWide(argv[index]));
+    }
+    return run(arguments);
+}
+#else
+int main(int argc, char** argv) {
+    // A reader that goes away is a failed write, reported and turned into status 1, not a
+    // silent death.
+    (void)std::signal(SIGPIPE, SIG_IGN);
+    return run(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+}
+#endif
