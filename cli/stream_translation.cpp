@@ -33,13 +33,12 @@ constexpr auto markOfCharacter = [] {
     return marks;
 }();
 
-// Rewrites the look-alike marks of `text` from byte `from` on, which starts a character and
+// Rewrites the look-alike marks of the text from `begin` to `end`, which starts a character and
 // holds whole characters only, into their ASCII marks, as the decoder's own rewriting does, so
-// that separators are looked for in what the decoder cuts.
-void rewriteMarks(std::string& text, std::size_t from) {
-    char* write = text.data() + from;
-    const char* read = write;
-    const char* const end = text.data() + text.size();
+// that separators are looked for in what the decoder cuts. Returns the new end.
+char* rewriteMarks(char* const begin, const char* const end) {
+    char* write = begin;
+    const char* read = begin;
     while (read != end) {
         const auto byte = static_cast<unsigned char>(*read);
         if (!text::isLeadByte(byte)) {
@@ -58,7 +57,7 @@ void rewriteMarks(std::string& text, std::size_t from) {
         }
         read += 2;
     }
-    text.resize(static_cast<std::size_t>(write - text.data()));
+    return write;
 }
 
 struct Cuts {
@@ -117,12 +116,12 @@ struct Cuts {
     return cuts;
 }
 
-void writeInEncoding(std::string_view codePage936, encoding::InputEncoding textEncoding,
+void writeInEncoding(std::string_view codePage936, encoding::InputEncoding textEncoding, bool ascii,
                      std::string& converted, ByteSink& sink) {
     if (codePage936.empty()) {
         return;
     }
-    if (textEncoding == encoding::InputEncoding::codePage936) {
+    if (ascii || textEncoding == encoding::InputEncoding::codePage936) {
         sink.write(codePage936);
         return;
     }
@@ -139,6 +138,32 @@ StreamTranslation::StreamTranslation(Direction direction, encoding::InputEncodin
     encoding::ReadText read = encoding::readAsCodePage936(textEncoding, separator);
     separator_ = std::move(read.text);
     separatorInvalidBytes_ = read.invalidBytes;
+    // Decoding writes characters of the code table only; encoding codes and the separator.
+    const std::string_view separatorBytes = separator_.bytes();
+    outputIsAscii_ = direction == Direction::decode ||
+                     std::none_of(separatorBytes.begin(), separatorBytes.end(), [](char byte) {
+                         return text::isLeadByte(static_cast<unsigned char>(byte));
+                     });
+}
+
+char* TextBuffer::roomAtEnd(std::size_t count) {
+    if (capacity_ - size_ < count) {
+        const std::size_t capacity = std::max(size_ + count, 2 * capacity_);
+        auto bytes = std::make_unique_for_overwrite<char[]>(capacity);
+        if (size_ > 0) {
+            std::memcpy(bytes.get(), bytes_.get(), size_);
+        }
+        bytes_ = std::move(bytes);
+        capacity_ = capacity;
+    }
+    return bytes_.get() + size_;
+}
+
+void TextBuffer::dropFront(std::size_t count) noexcept {
+    if (count < size_) {
+        std::memmove(bytes_.get(), bytes_.get() + count, size_ - count);
+    }
+    size_ -= std::min(count, size_);
 }
 
 std::size_t StreamTranslation::blockSize() const noexcept {
@@ -152,45 +177,53 @@ std::size_t StreamTranslation::blockSize() const noexcept {
     return std::clamp<std::size_t>(outputBudget / mostPerByte, 1, largest);
 }
 
-void StreamTranslation::translate(std::string_view bytes, ByteSink& sink) {
+void StreamTranslation::readInto(std::string_view bytes, bool atEnd) {
     const std::size_t before = read_.size();
-    reader_.read(bytes, read_);
+    char* const room = read_.roomAtEnd(encoding::CodePage936Reader::roomFor(bytes.size()));
+    const std::size_t written = atEnd ? reader_.finish(room) : reader_.read(bytes, room);
+    if (direction_ == Direction::decode) {
+        read_.keepFirst(before +
+                        static_cast<std::size_t>(rewriteMarks(room, room + written) - room));
+    } else {
+        read_.grow(written);
+    }
+}
+
+void StreamTranslation::translate(std::string_view bytes, ByteSink& sink) {
+    readInto(bytes, false);
     if (direction_ == Direction::encode) {
         encodeRead(sink);
     } else {
-        rewriteMarks(read_, before);
         decodeRead(false, sink);
     }
 }
 
 void StreamTranslation::finish(ByteSink& sink) {
-    const std::size_t before = read_.size();
-    reader_.finish(read_);
+    readInto({}, true);
     if (direction_ == Direction::encode) {
         encodeRead(sink);
     } else {
-        rewriteMarks(read_, before);
         decodeRead(true, sink);
     }
 }
 
 void StreamTranslation::encodeRead(ByteSink& sink) {
-    if (read_.empty()) {
+    if (read_.size() == 0) {
         return;
     }
     // The text read ends at a character boundary, and the encoder reads character by character.
-    const text::ByteText morse = morse::encodeToMorse(text::ByteText(read_), separator_);
-    read_.clear();
-    writeInEncoding(morse.bytes(), textEncoding_, converted_, sink);
+    const text::ByteText morse = morse::encodeToMorse(text::ByteText(read_.view()), separator_);
+    read_.keepFirst(0);
+    writeInEncoding(morse.bytes(), textEncoding_, outputIsAscii_, converted_, sink);
 }
 
 void StreamTranslation::decodeRead(bool atEnd, ByteSink& sink) {
-    const Cuts cuts = findCuts(read_, cutFrom_, separator_.bytes());
+    const Cuts cuts = findCuts(read_.view(), cutFrom_, separator_.bytes());
     cutFrom_ = cuts.resumeAt;
     if (cuts.lastEnd != std::string_view::npos) {
         // A separator just found ends the spoiled piece; the pieces after it are whole.
         decodePieces(pieceSpoiled_ ? cuts.firstEnd : 0, cuts.lastEnd, sink);
-        read_.erase(0, cuts.lastEnd);
+        read_.dropFront(cuts.lastEnd);
         cutFrom_ -= cuts.lastEnd;
         pieceSpoiled_ = false;
     }
@@ -199,13 +232,13 @@ void StreamTranslation::decodeRead(bool atEnd, ByteSink& sink) {
         if (!pieceSpoiled_) {
             decodePieces(0, read_.size(), sink);
         }
-        read_.clear();
+        read_.keepFirst(0);
         cutFrom_ = 0;
         pieceSpoiled_ = false;
     } else if (pieceSpoiled_ || cutFrom_ > longestCode) {
         // What comes before cutFrom_ belongs to the piece being read, which is already too long
         // to be a code; only where it ends still matters.
-        read_.erase(0, cutFrom_);
+        read_.dropFront(cutFrom_);
         cutFrom_ = 0;
         pieceSpoiled_ = true;
     }
@@ -215,9 +248,9 @@ void StreamTranslation::decodePieces(std::size_t from, std::size_t to, ByteSink&
     if (from >= to) {
         return;
     }
-    const text::ByteText plain = morse::decodeFromMorse(
-        text::ByteText(std::string_view(read_).substr(from, to - from)), separator_);
-    writeInEncoding(plain.bytes(), textEncoding_, converted_, sink);
+    const text::ByteText plain =
+        morse::decodeFromMorse(text::ByteText(read_.view().substr(from, to - from)), separator_);
+    writeInEncoding(plain.bytes(), textEncoding_, outputIsAscii_, converted_, sink);
 }
 
 std::string translateWholeText(Direction direction, encoding::InputEncoding textEncoding,

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,26 @@ public:
 
 protected:
     ~ByteSink() = default;
+};
+
+// Text that grows at its end and is taken from its front, in storage that is kept, so that
+// block after block costs no clearing of fresh memory.
+class TextBuffer {
+public:
+    [[nodiscard]] std::string_view view() const noexcept { return {bytes_.get(), size_}; }
+    [[nodiscard]] std::size_t size() const noexcept { return size_; }
+    [[nodiscard]] char* data() noexcept { return bytes_.get(); }
+    // Room for `count` more bytes after the text; `grow` then counts those that were written.
+    [[nodiscard]] char* roomAtEnd(std::size_t count);
+    void grow(std::size_t count) noexcept { size_ += count; }
+    // The first `size` bytes (at most the text and the room written) are the text.
+    void keepFirst(std::size_t size) noexcept { size_ = size; }
+    void dropFront(std::size_t count) noexcept;
+
+private:
+    std::unique_ptr<char[]> bytes_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
 };
 
 class StreamTranslation {
@@ -51,6 +72,7 @@ public:
     [[nodiscard]] std::size_t blockSize() const noexcept;
 
 private:
+    void readInto(std::string_view bytes, bool atEnd);
     void encodeRead(ByteSink& sink);
     void decodeRead(bool atEnd, ByteSink& sink);
     void decodePieces(std::size_t from, std::size_t to, ByteSink& sink);
@@ -60,8 +82,9 @@ private:
     encoding::CodePage936Reader reader_;
     text::ByteText separator_;
     std::uint64_t separatorInvalidBytes_ = 0;
-    std::string read_;       // code page 936 text read and not yet translated
-    std::string converted_;  // output on its way to another encoding
+    TextBuffer read_;            // code page 936 text read and not yet translated
+    std::string converted_;      // output on its way to another encoding
+    bool outputIsAscii_ = true;  // so the same in every encoding
     // Decoding: read_ begins where the piece being read begins, unless pieceSpoiled_, when its
     // beginning is gone; no separator begins before cutFrom_.
     std::size_t cutFrom_ = 0;

@@ -35,8 +35,8 @@ constexpr char16_t replacementCharacter = u'\uFFFD';
 // The pair of every character of the basic plane; 0 for ASCII and for a character that has no
 // pair. Each character of code page 936 has exactly one pair, so the inverse is unambiguous.
 // A2 E3 is the euro sign's here, so the private-use character that Windows keeps there has none.
-constexpr auto pairOfCharacter = [] {
-    std::array<std::uint16_t, 0x10000> pairs{};
+constexpr PairTable pairOfCharacter = [] {
+    PairTable pairs{};
     for (std::size_t index = 0; index < pairCount; ++index) {
         if (characterOfPair[index] >= 0x80) {
             pairs[characterOfPair[index]] = pairAt(index);
@@ -49,6 +49,20 @@ constexpr auto pairOfCharacter = [] {
 
 static_assert(characterOfPair.back() != 0 && pairOfCharacter[u'\u4E2D'] == 0xD6D0,
               "the table must cover every pair, in lead-then-trail order");
+
+[[nodiscard]] consteval bool everyPairOfTheRuleIsACharacter() {
+    for (std::size_t index = 0; index < pairCount; ++index) {
+        const auto pair = pairAt(index);
+        if (isCharacterPair(static_cast<unsigned char>(pair >> 8),
+                            static_cast<unsigned char>(pair & 0xFF)) !=
+            (characterOfPair[index] != 0)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(everyPairOfTheRuleIsACharacter(),
+              "isCharacterPair must say of every pair what the table says");
 
 [[nodiscard]] constexpr bool isHighSurrogate(char16_t unit) noexcept {
     return unit >= 0xD800 && unit <= 0xDBFF;
@@ -94,6 +108,10 @@ char16_t characterOfCodePage936Pair(unsigned char lead, unsigned char trail) noe
     const char16_t character =
         characterOfPair[(lead - firstLeadByte) * trailsPerLead + (trail - firstTrailByte)];
     return character != 0 ? character : replacementCharacter;
+}
+
+const PairTable& codePage936PairTable() noexcept {
+    return pairOfCharacter;
 }
 
 std::uint16_t codePage936PairOf(char16_t character) noexcept {

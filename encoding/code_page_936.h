@@ -13,6 +13,7 @@
 // Line breaks pass through as they are: a backend whose text has other line breaks than CR LF
 // turns them into CR LF before reading and back after writing.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -45,6 +46,11 @@ inline constexpr std::string_view unrepresentablePlaceholder = "\xA1\xFE";
 // caller's to write.
 [[nodiscard]] std::uint16_t codePage936PairOf(char16_t character) noexcept;
 
+// The pair of every character of the basic plane, as codePage936PairOf gives it, for readers
+// that look up every character of a long text.
+using PairTable = std::array<std::uint16_t, 0x10000>;
+[[nodiscard]] const PairTable& codePage936PairTable() noexcept;
+
 namespace code_page_936 {
 
 // The two-byte sequences that the table covers: every lead byte, every trail byte from 40 on.
@@ -53,6 +59,14 @@ inline constexpr unsigned firstLeadByte = 0x81;
 inline constexpr unsigned lastLeadByte = 0xFE;
 inline constexpr unsigned firstTrailByte = 0x40;
 inline constexpr unsigned lastTrailByte = 0xFE;
+
+// Whether a lead byte and the byte after it are a character: every trail byte of the table's
+// range but 7F makes one with every lead byte (the table is checked against this when it is
+// compiled), A2 E3 being the euro sign.
+[[nodiscard]] constexpr bool isCharacterPair(unsigned char lead, unsigned char trail) noexcept {
+    return lead >= firstLeadByte && lead <= lastLeadByte && trail >= firstTrailByte &&
+           trail <= lastTrailByte && trail != 0x7F;
+}
 
 }  // namespace code_page_936
 

@@ -5,6 +5,10 @@
 
 #include "encoding/code_page_936.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace encoding {
 
 namespace {
@@ -46,6 +50,10 @@ public:
         std::memcpy(out_, bytes, 8);
         out_ += 8;
     }
+    void putBytes(const unsigned char* bytes, std::size_t count) noexcept {
+        std::memcpy(out_, bytes, count);
+        out_ += count;
+    }
     [[nodiscard]] std::size_t written() const noexcept {
         return static_cast<std::size_t>(out_ - begin_);
     }
@@ -62,14 +70,63 @@ private:
     if (lead < 0x80) {
         return lead != 0 ? 1 : 0;
     }
-    if (lead == 0x80 || lead == 0xFF) {
+    if (lead < code_page_936::firstLeadByte || lead > code_page_936::lastLeadByte) {
         return 0;
     }
     if (end - next < 2) {
         return -1;
     }
-    return characterOfCodePage936Pair(lead, next[1]) != u'\uFFFD' ? 2 : 0;
+    return code_page_936::isCharacterPair(lead, next[1]) ? 2 : 0;
 }
+
+#if defined(__SSE2__)
+
+[[nodiscard]] std::uint64_t bitsOf(__m128i bytes) noexcept {
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(bytes));
+}
+
+// The bytes of a block of 64 that start at a character boundary and that are already what they
+// read as: one-byte characters but 00, and character pairs. How many of them, from the first on:
+// 64, 63 when the block ends with a lead byte whose partner comes after it, and 0 when any
+// byte of the block is something else, which the byte-by-byte reading then takes.
+[[nodiscard]] std::size_t validCodePage936Block(const unsigned char* block) noexcept {
+    std::uint64_t high = 0;
+    std::uint64_t zero = 0;
+    std::uint64_t noLead = 0;   // 80 or FF
+    std::uint64_t noTrail = 0;  // below 40, 7F or FF
+    const __m128i zeros = _mm_setzero_si128();
+    for (unsigned part = 0; part < 4; ++part) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * part));
+        const unsigned shift = 16 * part;
+        high |= bitsOf(bytes) << shift;
+        zero |= bitsOf(_mm_cmpeq_epi8(bytes, zeros)) << shift;
+        const __m128i ff = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(-1));
+        noLead |= bitsOf(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(-128)), ff)) << shift;
+        const __m128i below40 = _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(0x3F)), bytes);
+        noTrail |= bitsOf(_mm_or_si128(_mm_or_si128(below40, ff),
+                                       _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x7F))))
+                   << shift;
+    }
+    if ((high | zero) == 0) {
+        return 64;
+    }
+    // Runs of high bytes alternate lead, trail, lead, ... from their first byte, and a trail
+    // byte may also be low: the trail bytes are the bytes after a lead byte that is not itself a
+    // trail. A run that starts on an odd bit is moved to an even one by adding its first bit, as
+    // simdjson finds escaped characters (Langdale and Lemire, 2019).
+    constexpr std::uint64_t evenBits = 0x5555555555555555U;
+    const std::uint64_t oddStarts = high & ~evenBits & ~(high << 1);
+    const std::uint64_t evenRuns = oddStarts + high;
+    const std::uint64_t endsOnLead = evenRuns < high ? 1 : 0;
+    const std::uint64_t trails = (evenBits ^ (evenRuns << 1)) & (high << 1);
+    const std::uint64_t leads = high & ~trails;
+    if ((zero & ~trails) != 0 || (leads & noLead) != 0 || (trails & noTrail) != 0) {
+        return 0;
+    }
+    return endsOnLead != 0 ? 63 : 64;
+}
+
+#endif
 
 // The length and the code point of the UTF-8 sequence at `next`, as codePage936Length.
 [[nodiscard]] int utf8Length(const unsigned char* next, const unsigned char* end,
@@ -120,8 +177,24 @@ Progress readSome(InputEncoding from, std::string_view bytes, bool atEnd, char* 
     const auto* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* const end = begin + bytes.size();
     const auto* next = begin;
+    const PairTable& pairOf = codePage936PairTable();
     Writer writer(out);
+    // Where the character by character reading hands back to the block reading.
+    [[maybe_unused]] const unsigned char* blocksFrom = begin;
     while (next != end) {
+#if defined(__SSE2__)
+        // Most GBK text is already what it reads as: whole blocks of it are copied as they are,
+        // and a block that is not is read character by character.
+        if (from == InputEncoding::codePage936 && next >= blocksFrom && end - next >= 64) {
+            const std::size_t valid = validCodePage936Block(next);
+            if (valid != 0) {
+                writer.putBytes(next, valid);
+                next += valid;
+                continue;
+            }
+            blocksFrom = next + 64;
+        }
+#endif
         if (end - next >= 8 && plainAscii(next)) {
             writer.putEight(next);
             next += 8;
@@ -152,8 +225,7 @@ Progress readSome(InputEncoding from, std::string_view bytes, bool atEnd, char* 
             writer.put(next[1]);
             next += 2;
         } else {
-            const std::uint16_t pair =
-                codePoint > 0xFFFF ? 0 : codePage936PairOf(static_cast<char16_t>(codePoint));
+            const std::uint16_t pair = codePoint > 0xFFFF ? 0 : pairOf[codePoint];
             if (pair != 0) {
                 writer.putPair(pair);
             } else {
@@ -165,46 +237,61 @@ Progress readSome(InputEncoding from, std::string_view bytes, bool atEnd, char* 
     return {static_cast<std::size_t>(next - begin), writer.written()};
 }
 
-// Runs `readSome` into room made at the end of `out`, and gives back what it did not read.
-std::string_view readInto(InputEncoding from, std::string_view bytes, bool atEnd, std::string& out,
-                          std::uint64_t& invalidBytes) {
-    const std::size_t start = out.size();
-    out.resize(start + bytes.size() * mostWrittenPerByte);
-    const Progress progress = readSome(from, bytes, atEnd, out.data() + start, invalidBytes);
-    out.resize(start + progress.written);
-    return bytes.substr(progress.read);
+// memcpy, but for an empty view too, whose data may be null.
+void copyInto(char* out, std::string_view bytes) noexcept {
+    if (!bytes.empty()) {
+        std::memcpy(out, bytes.data(), bytes.size());
+    }
 }
 
 }  // namespace
 
-void CodePage936Reader::read(std::string_view bytes, std::string& out) {
+std::size_t CodePage936Reader::read(std::string_view bytes, char* out) {
+    std::size_t written = 0;
     if (keptLength_ > 0) {
         // The kept bytes and enough of the new ones to finish any character; what the kept
         // character does not take is read again from `bytes`.
         char joined[2 * longestSequence];
         const std::size_t taken = std::min(bytes.size(), longestSequence);
-        std::memcpy(joined, kept_, keptLength_);
-        std::memcpy(joined + keptLength_, bytes.data(), taken);
-        const std::string_view unread = readInto(
-            from_, std::string_view(joined, keptLength_ + taken), false, out, invalidBytes_);
-        const std::size_t readOfJoined = keptLength_ + taken - unread.size();
-        if (readOfJoined < keptLength_) {
+        copyInto(joined, std::string_view(kept_, keptLength_));
+        copyInto(joined + keptLength_, bytes.substr(0, taken));
+        const std::string_view joinedView(joined, keptLength_ + taken);
+        const Progress progress = readSome(from_, joinedView, false, out, invalidBytes_);
+        written = progress.written;
+        if (progress.read < keptLength_) {
             // Still unfinished: `bytes` was too short to tell.
-            std::memcpy(kept_, unread.data(), unread.size());
+            const std::string_view unread = joinedView.substr(progress.read);
+            copyInto(kept_, unread);
             keptLength_ = unread.size();
-            return;
+            return written;
         }
-        bytes.remove_prefix(readOfJoined - keptLength_);
+        bytes.remove_prefix(progress.read - keptLength_);
         keptLength_ = 0;
     }
-    const std::string_view unread = readInto(from_, bytes, false, out, invalidBytes_);
-    std::memcpy(kept_, unread.data(), unread.size());
+    const Progress progress = readSome(from_, bytes, false, out + written, invalidBytes_);
+    const std::string_view unread = bytes.substr(progress.read);
+    copyInto(kept_, unread);
     keptLength_ = unread.size();
+    return written + progress.written;
+}
+
+std::size_t CodePage936Reader::finish(char* out) {
+    const Progress progress =
+        readSome(from_, std::string_view(kept_, keptLength_), true, out, invalidBytes_);
+    keptLength_ = 0;
+    return progress.written;
+}
+
+void CodePage936Reader::read(std::string_view bytes, std::string& out) {
+    const std::size_t start = out.size();
+    out.resize(start + roomFor(bytes.size()));
+    out.resize(start + read(bytes, out.data() + start));
 }
 
 void CodePage936Reader::finish(std::string& out) {
-    (void)readInto(from_, std::string_view(kept_, keptLength_), true, out, invalidBytes_);
-    keptLength_ = 0;
+    const std::size_t start = out.size();
+    out.resize(start + roomFor(0));
+    out.resize(start + finish(out.data() + start));
 }
 
 ReadText readAsCodePage936(InputEncoding from, std::string_view bytes) {

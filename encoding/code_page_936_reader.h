@@ -39,6 +39,16 @@ public:
     // Appends what is kept, which the end of the input leaves unfinished: placeholders.
     void finish(std::string& out);
 
+    // As read and finish, into `out`, which has room for roomFor(bytes.size()) bytes; they
+    // return how many bytes they wrote. For a caller that keeps its own storage.
+    [[nodiscard]] std::size_t read(std::string_view bytes, char* out);
+    [[nodiscard]] std::size_t finish(char* out);
+
+    // At most two bytes (a placeholder) for each byte given and each byte kept.
+    [[nodiscard]] static constexpr std::size_t roomFor(std::size_t count) noexcept {
+        return 2 * (count + longestSequence);
+    }
+
     // The bytes read as placeholders so far.
     [[nodiscard]] std::uint64_t invalidBytes() const noexcept { return invalidBytes_; }
 
