@@ -37,8 +37,21 @@ constexpr auto markOfCharacter = [] {
 // holds whole characters only, into their ASCII marks, as the decoder's own rewriting does, so
 // that separators are looked for in what the decoder cuts. Returns the new end.
 char* rewriteMarks(char* const begin, const char* const end) {
-    char* write = begin;
+    // Morse code in ASCII has neither lead bytes nor asterisks, and stays as it is: eight bytes at
+    // a time are passed over until the first that may change.
+    constexpr std::uint64_t lowBits = 0x0101010101010101U;
+    constexpr std::uint64_t highBits = 0x8080808080808080U;
     const char* read = begin;
+    while (end - read >= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, read, sizeof word);
+        const std::uint64_t asterisks = word ^ (lowBits * '*');
+        if (((word | ((asterisks - lowBits) & ~asterisks)) & highBits) != 0) {
+            break;
+        }
+        read += 8;
+    }
+    char* write = begin + (read - begin);
     while (read != end) {
         const auto byte = static_cast<unsigned char>(*read);
         if (!text::isLeadByte(byte)) {
