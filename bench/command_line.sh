@@ -17,7 +17,8 @@ if [ ! -s "$dir/mixed-utf8.txt" ]; then
     yes "$line" | head -c $size >"$dir/mixed-utf8.txt"
 fi
 if [ ! -s "$dir/mixed-gbk.txt" ]; then
-    yes "$line" | iconv -f UTF-8 -t GBK | head -c $size >"$dir/mixed-gbk.txt"
+    # iconv reads all its input before it writes: the line is converted once and repeated.
+    yes "$(printf '%s' "$line" | iconv -f UTF-8 -t GBK)" | head -c $size >"$dir/mixed-gbk.txt"
 fi
 if [ ! -s "$dir/morse.txt" ]; then
     # The program's own codes, with a space after each; it stops when head has enough.

@@ -50,9 +50,9 @@ public:
         std::memcpy(out_, bytes, 8);
         out_ += 8;
     }
-    void putBytes(const unsigned char* bytes, std::size_t count) noexcept {
-        std::memcpy(out_, bytes, count);
-        out_ += count;
+    void putSixtyFour(const unsigned char* bytes, std::size_t counted) noexcept {
+        std::memcpy(out_, bytes, 64);
+        out_ += counted;
     }
     [[nodiscard]] std::size_t written() const noexcept {
         return static_cast<std::size_t>(out_ - begin_);
@@ -188,7 +188,8 @@ Progress readSome(InputEncoding from, std::string_view bytes, bool atEnd, char* 
         if (from == InputEncoding::codePage936 && next >= blocksFrom && end - next >= 64) {
             const std::size_t valid = validCodePage936Block(next);
             if (valid != 0) {
-                writer.putBytes(next, valid);
+                // All 64 bytes, a copy of fixed size; a lead byte left out is written over next.
+                writer.putSixtyFour(next, valid);
                 next += valid;
                 continue;
             }
