@@ -19,9 +19,6 @@ struct Progress {
     std::size_t written = 0;
 };
 
-// The most that one input byte can become: a placeholder.
-constexpr std::size_t mostWrittenPerByte = 2;
-
 constexpr std::uint64_t highBits = 0x8080808080808080U;
 constexpr std::uint64_t lowBits = 0x0101010101010101U;
 
@@ -170,7 +167,7 @@ private:
     return length;
 }
 
-// Reads from `bytes` into `out` (room for mostWrittenPerByte bytes for each byte read) up to
+// Reads from `bytes` into `out` (room for two bytes, a placeholder, for each byte read) up to
 // the end, or up to a character that the end leaves unfinished unless `atEnd`.
 Progress readSome(InputEncoding from, std::string_view bytes, bool atEnd, char* out,
                   std::uint64_t& invalidBytes) noexcept {
