@@ -198,6 +198,25 @@ Progress readSome(InputEncoding from, std::string_view bytes, bool atEnd, char* 
             next += 8;
             continue;
         }
+        if (*next != 0 && *next < 0x80) {
+            writer.put(*next++);
+            continue;
+        }
+        if (from == InputEncoding::utf8 && end - next >= 3 && *next >= 0xE1 && *next != 0xED &&
+            *next <= 0xEF && (next[1] & 0xC0) == 0x80 && (next[2] & 0xC0) == 0x80) {
+            // Three bytes without an overlong form or a surrogate to rule out: Chinese, most of
+            // the time.
+            const unsigned codePoint =
+                (*next & 0x0FU) << 12 | (next[1] & 0x3FU) << 6 | (next[2] & 0x3FU);
+            const std::uint16_t pair = pairOf[codePoint];
+            if (pair != 0) {
+                writer.putPair(pair);
+            } else {
+                writer.putPlaceholder();
+            }
+            next += 3;
+            continue;
+        }
         char32_t codePoint = 0;
         const int length = from == InputEncoding::codePage936 ? codePage936Length(next, end)
                                                               : utf8Length(next, end, codePoint);
