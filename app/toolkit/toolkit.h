@@ -5,7 +5,7 @@
 // point sets the toolkit up before it calls app::runProgram, so that the screen can be measured
 // and a message box shown from the first verb on. A program links exactly one backend.
 // Texts cross this line as code page 936 ByteText with CR LF line breaks, whatever the toolkit's
-// own text is; app/code_page_936.h converts.
+// own text is; encoding/code_page_936.h converts.
 
 #include <memory>
 

@@ -3,17 +3,17 @@
 
 #include <string>
 
-#include "app/code_page_936.h"
+#include "encoding/code_page_936.h"
 #include "morse/decoder.h"
 #include "morse/encoder.h"
 #include "tests/app/contract/box_text_conformance.h"
 
 namespace {
 
-using app::codePage936FromUtf16;
-using app::utf16FromCodePage936;
+using encoding::codePage936FromUtf16;
+using encoding::utf16FromCodePage936;
 
-const std::string placeholder{app::unrepresentablePlaceholder};
+const std::string placeholder{encoding::unrepresentablePlaceholder};
 
 TEST(CodePage936Boundary, ReadsAndWritesBackEveryConformanceCase) {
     for (const conformance::BoxTextCase& testCase : conformance::boxTextCases) {
@@ -42,7 +42,7 @@ TEST(CodePage936FromUtf16, NeverLeavesALeadByteWithoutItsPartner) {
         }
         ASSERT_EQ(bytes.size(), 2U) << "U+" << std::hex << static_cast<unsigned>(character);
         ASSERT_GE(static_cast<unsigned char>(bytes[0]), 0x81U);
-        if (bytes != app::unrepresentablePlaceholder) {
+        if (bytes != encoding::unrepresentablePlaceholder) {
             ASSERT_EQ(utf16FromCodePage936(bytes), utf16)
                 << "U+" << std::hex << static_cast<unsigned>(character);
         }
@@ -78,7 +78,7 @@ TEST(Utf16FromCodePage936, ShowsBytesThatNoBoxGivesAsReplacementCharacters) {
 }
 
 TEST(UnrepresentablePlaceholder, MatchesNothingInEitherTranslation) {
-    const text::ByteText unreadable{app::unrepresentablePlaceholder};
+    const text::ByteText unreadable{encoding::unrepresentablePlaceholder};
     for (const text::ByteText& separator :
          {text::ByteText{"/"}, text::ByteText{" "}, text::ByteText{}}) {
         EXPECT_EQ(morse::encodeToMorse(unreadable, separator), text::ByteText{});

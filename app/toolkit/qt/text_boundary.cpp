@@ -1,7 +1,7 @@
 #include "app/toolkit/qt/text_boundary.h"
 
-#include "app/code_page_936.h"
 #include "app/line_breaks.h"
+#include "encoding/code_page_936.h"
 
 namespace toolkit::qt {
 
@@ -19,11 +19,11 @@ std::u16string utf16FromBoxText(QStringView raw) {
 }
 
 QString qStringFromCodePage936(std::string_view bytes) {
-    return qStringFromUtf16(app::utf16FromCodePage936(bytes));
+    return qStringFromUtf16(encoding::utf16FromCodePage936(bytes));
 }
 
 text::ByteText codePage936FromBoxText(QStringView raw) {
-    return app::codePage936FromUtf16(utf16FromBoxText(raw));
+    return encoding::codePage936FromUtf16(utf16FromBoxText(raw));
 }
 
 }  // namespace toolkit::qt

@@ -1,7 +1,7 @@
 #pragma once
 
 // Qt's text is UTF-16 in QString, with the paragraphs of a text box apart by U+2029; the program's
-// text is code page 936 with CR LF line breaks (app/code_page_936.h).
+// text is code page 936 with CR LF line breaks (encoding/code_page_936.h).
 
 #include <QString>
 #include <QStringView>

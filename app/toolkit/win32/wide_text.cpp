@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "app/code_page_936.h"
+#include "encoding/code_page_936.h"
 #include "text/text_memory.h"
 
 namespace toolkit::win32 {
@@ -24,11 +24,11 @@ template <class To, class From>
 }  // namespace
 
 text::ByteText codePage936FromWide(std::wstring_view wide) {
-    return app::codePage936FromUtf16(copyUnits<char16_t>(wide));
+    return encoding::codePage936FromUtf16(copyUnits<char16_t>(wide));
 }
 
 std::wstring wideFromCodePage936(std::string_view bytes) {
-    const std::u16string utf16 = app::utf16FromCodePage936(bytes);
+    const std::u16string utf16 = encoding::utf16FromCodePage936(bytes);
     return copyUnits<wchar_t>(std::u16string_view{utf16});
 }
 

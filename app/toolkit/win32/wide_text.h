@@ -1,7 +1,7 @@
 #pragma once
 
 // Windows' wide text is UTF-16 in wchar_t units, so crossing to and from the program's code page
-// 936 text is app/code_page_936.h, unit for unit.
+// 936 text is encoding/code_page_936.h, unit for unit.
 
 #include <string>
 #include <string_view>

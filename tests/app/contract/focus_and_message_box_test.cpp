@@ -1,7 +1,7 @@
 // The menu's message boxes, their modality, and the focus rule when the user comes back to the
 // window.
-#include "app/code_page_936.h"
 #include "app/strings.h"
+#include "encoding/code_page_936.h"
 #include "tests/app/contract/window_test.h"
 
 namespace {
@@ -15,7 +15,7 @@ constexpr auto boxPatience = 10s;
 using MessageBoxesAndFocus = contract::WindowTest;
 
 [[nodiscard]] std::u16string shownForm(std::string_view bytes) {
-    return app::utf16FromCodePage936(bytes);
+    return encoding::utf16FromCodePage936(bytes);
 }
 
 TEST_F(MessageBoxesAndFocus, MenuItemsShowOwnerlessModalBoxesWithoutCaptionOrIcon) {

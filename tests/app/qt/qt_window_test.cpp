@@ -8,12 +8,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/code_page_936.h"
 #include "app/strings.h"
 #include "app/toolkit/qt/native_window.h"
 #include "app/toolkit/qt/text_boundary.h"
 #include "app/toolkit/qt/wrap_policy.h"
 #include "bench/sample_text.h"
+#include "encoding/code_page_936.h"
 #include "morse/decoder.h"
 #include "morse/encoder.h"
 #include "tests/app/contract/window_test.h"
@@ -36,7 +36,7 @@ protected:
 };
 
 [[nodiscard]] QString shown(std::string_view bytes) {
-    return toolkit::qt::qStringFromUtf16(app::utf16FromCodePage936(bytes));
+    return toolkit::qt::qStringFromUtf16(encoding::utf16FromCodePage936(bytes));
 }
 
 TEST_F(QtWindow, OpensAtItsOuterSizeFixedWithTheControlsInPlaceBelowTheMenuBar) {

@@ -7,14 +7,14 @@
 
 #include <string>
 
-#include "app/code_page_936.h"
+#include "encoding/code_page_936.h"
 
 namespace {
 
 constexpr UINT codePage936 = 936;
 constexpr char16_t euroSign = u'\u20AC';
 const std::string euroSignPair = "\xA2\xE3";
-const std::string placeholder{app::unrepresentablePlaceholder};
+const std::string placeholder{encoding::unrepresentablePlaceholder};
 
 // Windows' reading of one pair; U+FFFD when it is not exactly one character.
 [[nodiscard]] char16_t windowsCharacterOf(const char* pair) {
@@ -50,7 +50,7 @@ TEST(CodePage936Table, ReadsEveryCharacterAsWindowsWrites) {
     for (char16_t character = 0x80; character != 0; ++character) {
         const std::string expected =
             isSurrogate(character) ? placeholder : windowsPairOf(character);
-        ASSERT_EQ(app::codePage936FromUtf16(std::u16string(1, character)).bytes(), expected)
+        ASSERT_EQ(encoding::codePage936FromUtf16(std::u16string(1, character)).bytes(), expected)
             << "U+" << std::hex << static_cast<unsigned>(character);
     }
 }
@@ -61,7 +61,7 @@ TEST(CodePage936Table, WritesEveryPairAsWindowsReads) {
             const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
             const std::u16string expected(
                 1, std::string(pair, 2) == euroSignPair ? euroSign : windowsCharacterOf(pair));
-            ASSERT_EQ(app::utf16FromCodePage936(std::string_view(pair, 2)), expected)
+            ASSERT_EQ(encoding::utf16FromCodePage936(std::string_view(pair, 2)), expected)
                 << std::hex << lead << " " << trail;
         }
     }

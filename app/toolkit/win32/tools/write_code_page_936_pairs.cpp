@@ -1,6 +1,6 @@
-// Writes app/code_page_936_pairs.inc to standard output: Windows' own reading of every two-byte
-// sequence of code page 936, which the portable conversion at the box boundary takes as its
-// table. Run it under Wine (or Windows) when that table has to be made again:
+// Writes encoding/code_page_936_pairs.inc to standard output: Windows' own reading of every
+// two-byte sequence of code page 936, which the portable conversion at the box boundary takes as
+// its table. Run it under Wine (or Windows) when that table has to be made again:
 //   cmake/wine-run.sh PREFIX build/windows/app/toolkit/win32/write_code_page_936_pairs.exe
 // The Windows tests compare the table with the system's conversion, so a stale table fails there.
 #include <fcntl.h>
@@ -9,10 +9,10 @@
 
 #include <cstdio>
 
-#include "app/code_page_936.h"
+#include "encoding/code_page_936.h"
 
 int main() {
-    using namespace app::code_page_936;
+    using namespace encoding::code_page_936;
     // LF line ends, as in every source file of the project.
     _setmode(_fileno(stdout), _O_BINARY);
     std::printf("// Made by app/toolkit/win32/tools/write_code_page_936_pairs.cpp; do not edit.\n");

@@ -13,12 +13,14 @@
 // Line breaks pass through as they are: a backend whose text has other line breaks than CR LF
 // turns them into CR LF before reading and back after writing.
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "text/byte_text.h"
 
-namespace app {
+namespace encoding {
 
 // 〓 (A1 FE), the geta mark that typesetting puts where a character is missing. No code, mark
 // variant or full-width narrowing knows it, so it never matches anything in a translation; a
@@ -35,6 +37,20 @@ inline constexpr std::string_view unrepresentablePlaceholder = "\xA1\xFE";
 // U+FFFD: neither comes out of codePage936FromUtf16.
 [[nodiscard]] std::u16string utf16FromCodePage936(std::string_view bytes);
 
+// The character that the pair `lead`, `trail` stands for, as utf16FromCodePage936 reads it
+// (A2 E3 as the euro sign); U+FFFD where the pair is no character, lead bytes 80 and FF included.
+[[nodiscard]] char16_t characterOfCodePage936Pair(unsigned char lead, unsigned char trail) noexcept;
+
+// The pair, lead byte high, that codePage936FromUtf16 writes for a character from U+0080 on that
+// is not part of a surrogate pair; 0 where code page 936 has none, the placeholder being the
+// caller's to write.
+[[nodiscard]] std::uint16_t codePage936PairOf(char16_t character) noexcept;
+
+// The pair of every character of the basic plane, as codePage936PairOf gives it, for readers
+// that look up every character of a long text.
+using PairTable = std::array<std::uint16_t, 0x10000>;
+[[nodiscard]] const PairTable& codePage936PairTable() noexcept;
+
 namespace code_page_936 {
 
 // The two-byte sequences that the table covers: every lead byte, every trail byte from 40 on.
@@ -44,6 +60,14 @@ inline constexpr unsigned lastLeadByte = 0xFE;
 inline constexpr unsigned firstTrailByte = 0x40;
 inline constexpr unsigned lastTrailByte = 0xFE;
 
+// Whether a lead byte and the byte after it are a character: every trail byte of the table's
+// range but 7F makes one with every lead byte (the table is checked against this when it is
+// compiled), A2 E3 being the euro sign.
+[[nodiscard]] constexpr bool isCharacterPair(unsigned char lead, unsigned char trail) noexcept {
+    return lead >= firstLeadByte && lead <= lastLeadByte && trail >= firstTrailByte &&
+           trail <= lastTrailByte && trail != 0x7F;
+}
+
 }  // namespace code_page_936
 
-}  // namespace app
+}  // namespace encoding

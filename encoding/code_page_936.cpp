@@ -1,4 +1,4 @@
-#include "app/code_page_936.h"
+#include "encoding/code_page_936.h"
 
 #include <array>
 #include <cstddef>
@@ -8,7 +8,7 @@
 #include "text/text_builder.h"
 #include "text/text_memory.h"
 
-namespace app {
+namespace encoding {
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr std::size_t pairCount = (lastLeadByte - firstLeadByte + 1) * trailsPer
 
 // Windows' reading of every pair of the table's range; 0 for a pair that is no character.
 constexpr std::array<char16_t, pairCount> characterOfPair = {
-#include "app/code_page_936_pairs.inc"
+#include "encoding/code_page_936_pairs.inc"
 };
 
 constexpr char16_t euroSign = u'\u20AC';
@@ -35,8 +35,8 @@ constexpr char16_t replacementCharacter = u'\uFFFD';
 // The pair of every character of the basic plane; 0 for ASCII and for a character that has no
 // pair. Each character of code page 936 has exactly one pair, so the inverse is unambiguous.
 // A2 E3 is the euro sign's here, so the private-use character that Windows keeps there has none.
-constexpr auto pairOfCharacter = [] {
-    std::array<std::uint16_t, 0x10000> pairs{};
+constexpr PairTable pairOfCharacter = [] {
+    PairTable pairs{};
     for (std::size_t index = 0; index < pairCount; ++index) {
         if (characterOfPair[index] >= 0x80) {
             pairs[characterOfPair[index]] = pairAt(index);
@@ -50,24 +50,25 @@ constexpr auto pairOfCharacter = [] {
 static_assert(characterOfPair.back() != 0 && pairOfCharacter[u'\u4E2D'] == 0xD6D0,
               "the table must cover every pair, in lead-then-trail order");
 
+[[nodiscard]] consteval bool everyPairOfTheRuleIsACharacter() {
+    for (std::size_t index = 0; index < pairCount; ++index) {
+        const auto pair = pairAt(index);
+        if (isCharacterPair(static_cast<unsigned char>(pair >> 8),
+                            static_cast<unsigned char>(pair & 0xFF)) !=
+            (characterOfPair[index] != 0)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(everyPairOfTheRuleIsACharacter(),
+              "isCharacterPair must say of every pair what the table says");
+
 [[nodiscard]] constexpr bool isHighSurrogate(char16_t unit) noexcept {
     return unit >= 0xD800 && unit <= 0xDBFF;
 }
 [[nodiscard]] constexpr bool isLowSurrogate(char16_t unit) noexcept {
     return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
-[[nodiscard]] char16_t characterOf(unsigned char lead, unsigned char trail) noexcept {
-    if (lead == 0xA2 && trail == 0xE3) {
-        return euroSign;
-    }
-    if (lead < firstLeadByte || lead > lastLeadByte || trail < firstTrailByte ||
-        trail > lastTrailByte) {
-        return replacementCharacter;
-    }
-    const char16_t character =
-        characterOfPair[(lead - firstLeadByte) * trailsPerLead + (trail - firstTrailByte)];
-    return character != 0 ? character : replacementCharacter;
 }
 
 // Puts the bytes of `utf16` into `sink`, a text::ByteCounter or text::ByteWriter.
@@ -88,13 +89,34 @@ void putCodePage936(std::u16string_view utf16, Sink& sink) {
             putPair(placeholderPair);
             ++index;
         } else {
-            const std::uint16_t pair = pairOfCharacter[unit];
+            const std::uint16_t pair = codePage936PairOf(unit);
             putPair(pair != 0 ? pair : placeholderPair);
         }
     }
 }
 
 }  // namespace
+
+char16_t characterOfCodePage936Pair(unsigned char lead, unsigned char trail) noexcept {
+    if (lead == 0xA2 && trail == 0xE3) {
+        return euroSign;
+    }
+    if (lead < firstLeadByte || lead > lastLeadByte || trail < firstTrailByte ||
+        trail > lastTrailByte) {
+        return replacementCharacter;
+    }
+    const char16_t character =
+        characterOfPair[(lead - firstLeadByte) * trailsPerLead + (trail - firstTrailByte)];
+    return character != 0 ? character : replacementCharacter;
+}
+
+const PairTable& codePage936PairTable() noexcept {
+    return pairOfCharacter;
+}
+
+std::uint16_t codePage936PairOf(char16_t character) noexcept {
+    return pairOfCharacter[character];
+}
 
 text::ByteText codePage936FromUtf16(std::u16string_view utf16) {
     return text::produceText([utf16](auto& sink) { putCodePage936(utf16, sink); });
@@ -115,10 +137,11 @@ std::u16string utf16FromCodePage936(std::string_view bytes) {
         } else if (index + 1 == bytes.size()) {
             utf16.push_back(replacementCharacter);
         } else {
-            utf16.push_back(characterOf(byte, static_cast<unsigned char>(bytes[++index])));
+            utf16.push_back(
+                characterOfCodePage936Pair(byte, static_cast<unsigned char>(bytes[++index])));
         }
     }
     return utf16;
 }
 
-}  // namespace app
+}  // namespace encoding
