@@ -10,7 +10,8 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Translate between plain text and Morse code")
 set(CPACK_PACKAGE_DESCRIPTION "A small desktop tool with a Simplified Chinese user interface: type or\n\
 paste text, press a button, and read its Morse code, or the text back from\n\
-Morse code.")
+Morse code. The command morse-translator-cli does the same translations for\n\
+files and pipes of any size.")
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
 set(CPACK_STRIP_FILES ON)
 
