@@ -219,23 +219,25 @@ inline constexpr unsigned context = 8;
 inline constexpr std::size_t windowStep = blockSize - context;
 
 // Puts the character of the piece that ends at the lowest bit of `ends` (none among the context)
-// and clears that bit; puts 0 once `ends` is 0.
+// and clears that bit. Once `ends` is 0 it reads the eight bytes before the window's end, and puts
+// 0 as long as the last of them counts as no mark (see readPieces).
 template <class Output>
 void readPiece(const MarkMasks& masks, BlockMask& ends, Output& output) noexcept {
-    const auto shift = static_cast<unsigned>(std::countr_zero(ends)) - context;  // 56 for none
-    const char character =
-        characterBefore(static_cast<unsigned>((masks.nonMarks >> shift) & 0xFF),
-                        static_cast<unsigned>((masks.dashesAndCuts >> shift) & 0xFF));
-    output.put(ends != 0 ? character : '\0');
+    const auto shift = static_cast<unsigned>(std::countr_zero(ends)) - context;
+    output.put(characterBefore(static_cast<unsigned>((masks.nonMarks >> shift) & 0xFF),
+                               static_cast<unsigned>((masks.dashesAndCuts >> shift) & 0xFF)));
     ends &= ends - 1;
 }
 
 // Puts the character of the piece that ends at each bit of `ends`, in order. The pieces are read
 // eight at a time, whether there are as many or not, so that the number of pieces in a window,
-// which varies, is not branched on for each of them.
+// which varies, is not branched on for each of them. A piece that ends in the window never reads
+// its last byte, which the next window reads again, so that byte can be taken for no mark, and
+// the reads past the last piece put nothing.
 template <class Output>
-void readPieces(const MarkMasks& masks, BlockMask ends, Output& output) noexcept {
+void readPieces(MarkMasks masks, BlockMask ends, Output& output) noexcept {
     constexpr unsigned group = 8;
+    masks.nonMarks |= BlockMask{1} << (blockSize - 1);
     do {
         for (unsigned i = 0; i < group; ++i) {
             readPiece(masks, ends, output);
