@@ -371,18 +371,21 @@ template <class Reading, class Output>
 inline constexpr std::size_t reserveFrom = 64 << 10;
 
 // Where storage that is never written costs nothing, one pass writes into room for the longest
-// result, as long as the input, and the rest is given back. Otherwise, or should that room be
-// refused, one pass counts the characters and a second one writes them into memory of exactly
-// that size.
+// result, as long as the input, and the rest is given back. The room stays on pages of the usual
+// size: the result is most often a fraction of the input, and a huge page where it ends would be
+// backed whole. Otherwise, or should that room be refused, one pass counts the characters and a
+// second one writes them into memory of exactly that size.
 template <class Reading>
 text::ByteText decodeBy(std::string_view input, std::string_view separator) {
     if constexpr (text::unwrittenReservationIsFree) {
         if (input.size() >= reserveFrom) {
-            std::optional<text::ByteText> result =
-                text::ByteText::buildWithin(input.size(), [&](char* out) {
+            std::optional<text::ByteText> result = text::ByteText::buildWithin(
+                input.size(),
+                [&](char* out) {
                     return static_cast<std::size_t>(
                         decodeInto<Reading>(input, separator, RoomyWriter(out)).end() - out);
-                });
+                },
+                text::ReservedPages::usual);
             if (result) {
                 return *std::move(result);
             }
