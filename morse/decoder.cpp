@@ -172,23 +172,9 @@ void decodePieces(Reader reader, std::string_view separator, Sink& sink) {
 
 // ---- Plain input cut at one byte, a block at a time --------------------------------------------
 
-// How many marks stand right before a piece's end, up to eight, by which of the eight bytes before
-// it are no marks (byte i at bit i).
-inline constexpr auto marksBefore = [] {
-    std::array<unsigned char, 256> counts{};
-    for (unsigned nonMarks = 0; nonMarks < 256; ++nonMarks) {
-        unsigned marks = 0;
-        while (marks < 8 && (nonMarks & (0x80U >> marks)) == 0) {
-            ++marks;
-        }
-        counts[nonMarks] = static_cast<unsigned char>(marks);
-    }
-    return counts;
-}();
-
-// The character of a piece by its number of marks and what dashesAndCuts says of the eight bytes
-// before its end (byte i at bit i): its last `marks` bytes are the marks, and the byte before
-// them must be a cut. 0 where the piece is no code.
+// The character of a piece by the number of marks that stand right before its end (0 to 8) and
+// what dashesAndCuts says of the eight bytes before its end (byte i at bit i): the last of them
+// are the marks, and the byte before those must be a cut. 0 where the piece is no code.
 inline constexpr auto characterOfPiece = [] {
     std::array<std::array<char, 256>, 9> characters{};
     for (const CodeEntry& entry : codeTable) {
@@ -205,11 +191,25 @@ inline constexpr auto characterOfPiece = [] {
     return characters;
 }();
 
+// The row of characterOfPiece for the number of marks before a piece's end, by which of the eight
+// bytes before its end are no marks (byte i at bit i).
+inline constexpr auto piecesOfNonMarks = [] {
+    std::array<const std::array<char, 256>*, 256> rows{};
+    for (unsigned nonMarks = 0; nonMarks < 256; ++nonMarks) {
+        unsigned marks = 0;
+        while (marks < 8 && (nonMarks & (0x80U >> marks)) == 0) {
+            ++marks;
+        }
+        rows[nonMarks] = &characterOfPiece[marks];
+    }
+    return rows;
+}();
+
 // The character of the piece that ends right after the given eight bytes, each mask holding byte
 // i of them at bit i. A piece is a code only if a cut (or the start of the input) stands right
 // before its marks, and a code has at most seven of them, so these eight bytes tell it all.
 [[nodiscard]] constexpr char characterBefore(unsigned nonMarks, unsigned dashesAndCuts) noexcept {
-    return characterOfPiece[marksBefore[nonMarks]][dashesAndCuts];
+    return (*piecesOfNonMarks[nonMarks])[dashesAndCuts];
 }
 
 // A window is a block whose first `context` bytes have been read already: they are only there
@@ -218,31 +218,33 @@ inline constexpr auto characterOfPiece = [] {
 inline constexpr unsigned context = 8;
 inline constexpr std::size_t windowStep = blockSize - context;
 
-// Puts the character of the piece that ends at the lowest bit of `ends` (none among the context)
-// and clears that bit. Once `ends` is 0 it reads the eight bytes before the window's end, and puts
-// 0 as long as the last of them counts as no mark (see readPieces).
+// Puts the character of the piece whose eight bytes start at the lowest bit of `eights` and clears
+// that bit. Once `eights` is 0 it reads the window's last eight bytes, and puts 0 as long as the
+// last of them counts as no mark (see readPieces).
 template <class Output>
-void readPiece(const MarkMasks& masks, BlockMask& ends, Output& output) noexcept {
-    const auto shift = static_cast<unsigned>(std::countr_zero(ends)) - context;
-    output.put(characterBefore(static_cast<unsigned>((masks.nonMarks >> shift) & 0xFF),
-                               static_cast<unsigned>((masks.dashesAndCuts >> shift) & 0xFF)));
-    ends &= ends - 1;
+void readPiece(const MarkMasks& masks, BlockMask& eights, Output& output) noexcept {
+    const auto first =
+        static_cast<unsigned>(__builtin_ctzll(eights | (BlockMask{1} << windowStep)));
+    output.put(characterBefore(static_cast<unsigned>((masks.nonMarks >> first) & 0xFF),
+                               static_cast<unsigned>((masks.dashesAndCuts >> first) & 0xFF)));
+    eights &= eights - 1;
 }
 
-// Puts the character of the piece that ends at each bit of `ends`, in order. The pieces are read
-// eight at a time, whether there are as many or not, so that the number of pieces in a window,
-// which varies, is not branched on for each of them. A piece that ends in the window never reads
-// its last byte, which the next window reads again, so that byte can be taken for no mark, and
-// the reads past the last piece put nothing.
+// Puts the character of the piece that ends at each bit of `ends` (none among the context), in
+// order. The pieces are read eight at a time, whether there are as many or not, so that the
+// number of pieces in a window, which varies, is not branched on for each of them. A piece that
+// ends in the window never reads its last byte, which the next window reads again, so that byte
+// can be taken for no mark, and the reads past the last piece put nothing.
 template <class Output>
 void readPieces(MarkMasks masks, BlockMask ends, Output& output) noexcept {
     constexpr unsigned group = 8;
     masks.nonMarks |= BlockMask{1} << (blockSize - 1);
+    BlockMask eights = ends >> context;
     do {
         for (unsigned i = 0; i < group; ++i) {
-            readPiece(masks, ends, output);
+            readPiece(masks, eights, output);
         }
-    } while (ends != 0);
+    } while (eights != 0);
 }
 
 // The two readings of decoder_reading.h as types, so that the decoding is compiled once for each.
