@@ -336,10 +336,10 @@ private:
     char* out_;
 };
 
-// Into storage of the input's size, writing every character, 0 too, without a branch: the next
-// character goes where the last 0 went. The storage is never overrun: before any piece's end has
-// been read, fewer characters have been written than bytes read, each code and its cut taking
-// two bytes and the last piece one at least.
+// Into storage as long as the input, writing every character, 0 too, without a branch: the next
+// character goes where the last 0 went. The storage is never overrun where the input has two bytes
+// or more: every code takes a byte, and every code but the last its separator after it, so no
+// character is put beyond byte (length + 1) / 2.
 class RoomyWriter {
 public:
     explicit RoomyWriter(char* out) noexcept : out_(out) {}
@@ -371,6 +371,7 @@ template <class Reading, class Output>
 // A short result is sized in a pass of its own instead: the reservation stays with the text, and
 // below a few pages it would hold the heap's memory for little time saved.
 inline constexpr std::size_t reserveFrom = 64 << 10;
+static_assert(reserveFrom >= 2, "RoomyWriter needs two bytes of input at least");
 
 // Where storage that is never written costs nothing, one pass writes into room for the longest
 // result, as long as the input, and the rest is given back. The room stays on pages of the usual
