@@ -177,15 +177,24 @@ public:
         for (unsigned lane = laneCount; lane-- > 0;) {
             laneOfClass[classOfLane[lane]] = static_cast<unsigned char>(lane);
         }
+        std::array<std::array<char, 8>, classCount> unitOfClass{};
+        std::array<unsigned char, classCount> lengthOfClass{};
+        for (unsigned unitClass = 0; unitClass < classCount; ++unitClass) {
+            char* const unit = unitOfClass[unitClass].data();
+            lengthOfClass[unitClass] =
+                static_cast<unsigned char>(units.copy(laneOfClass[unitClass], unit) - unit);
+        }
+        // Each slot written in place, the second unit's 8 bytes after the first unit, rather than
+        // put together elsewhere and copied: reading back what was just written in two parts
+        // waits for both, and this runs for every call with an input long enough for pairs.
         for (unsigned second = 0; second < classCount; ++second) {
             for (unsigned first = 0; first < classCount; ++first) {
-                // Room for the second unit's whole slot of 8 after a first unit of up to 8.
-                std::array<char, slotSize + 8> both{};
-                const char* const end =
-                    units.copy(laneOfClass[second], units.copy(laneOfClass[first], both.data()));
                 const unsigned pair = first + classCount * second;
-                std::memcpy(slots_[pair].data(), both.data(), slotSize);
-                lengths_[pair] = static_cast<unsigned char>(end - both.data());
+                char* const slot = slots_[pair].data();
+                std::memcpy(slot, unitOfClass[first].data(), 8);
+                std::memcpy(slot + lengthOfClass[first], unitOfClass[second].data(), 8);
+                lengths_[pair] =
+                    static_cast<unsigned char>(lengthOfClass[first] + lengthOfClass[second]);
             }
         }
     }
@@ -199,8 +208,8 @@ public:
     }
 
 private:
-    std::array<std::array<char, slotSize>, classCount * classCount> slots_;
-    std::array<unsigned char, classCount * classCount> lengths_;
+    std::array<std::array<char, slotSize>, classCount * classCount> slots_{};
+    std::array<unsigned char, classCount * classCount> lengths_{};
 };
 
 // The two readings of encoder_reading.h as types, so that sizing and writing are compiled once
