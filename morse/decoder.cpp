@@ -352,13 +352,17 @@ private:
     char* out_;
 };
 
+// `plain` says on entry whether the input may be read as plain, and on return whether it was: a
+// second pass over the same input need not look again.
 template <class Reading, class Output>
-[[nodiscard]] Output decodeInto(std::string_view input, std::string_view separator, Output output) {
-    if (separator.size() == 1) {
+[[nodiscard]] Output decodeInto(std::string_view input, std::string_view separator, Output output,
+                                bool& plain) {
+    if (plain && separator.size() == 1) {
         if (std::optional<Output> decoded = decodePlain<Reading>(input, separator[0], output)) {
             return *decoded;
         }
     }
+    plain = false;
     if (holdsMarkVariant(input)) {
         decodePieces(RewrittenMarks(input), separator, output);
     } else {
@@ -379,13 +383,14 @@ static_assert(reserveFrom >= 2, "RoomyWriter needs two bytes of input at least")
 // second one writes them into memory of exactly that size.
 template <class Reading>
 text::ByteText decodeBy(std::string_view input, std::string_view separator) {
+    bool plain = true;
     if constexpr (text::unwrittenReservationIsFree) {
         if (input.size() >= reserveFrom) {
             std::optional<text::ByteText> result = text::ByteText::buildWithin(
                 input.size(),
                 [&](char* out) {
                     return static_cast<std::size_t>(
-                        decodeInto<Reading>(input, separator, RoomyWriter(out)).end() - out);
+                        decodeInto<Reading>(input, separator, RoomyWriter(out), plain).end() - out);
                 },
                 text::ReservedPages::usual);
             if (result) {
@@ -393,9 +398,11 @@ text::ByteText decodeBy(std::string_view input, std::string_view separator) {
             }
         }
     }
-    const std::size_t length = decodeInto<Reading>(input, separator, CharacterCounter()).count();
-    return text::ByteText::build(
-        length, [&](char* out) { (void)decodeInto<Reading>(input, separator, ExactWriter(out)); });
+    const std::size_t length =
+        decodeInto<Reading>(input, separator, CharacterCounter(), plain).count();
+    return text::ByteText::build(length, [&](char* out) {
+        (void)decodeInto<Reading>(input, separator, ExactWriter(out), plain);
+    });
 }
 
 }  // namespace
