@@ -192,7 +192,7 @@ inline constexpr auto characterOfPiece = [] {
 
 // The row of characterOfPiece for the number of marks before a piece's end, by which of the eight
 // bytes before its end are no marks (byte i at bit i).
-inline constexpr auto piecesOfNonMarks = [] {
+inline constexpr auto rowOfNonMarks = [] {
     std::array<const std::array<char, 256>*, 256> rows{};
     for (unsigned nonMarks = 0; nonMarks < 256; ++nonMarks) {
         unsigned marks = 0;
@@ -208,7 +208,7 @@ inline constexpr auto piecesOfNonMarks = [] {
 // i of them at bit i. A piece is a code only if a cut (or the start of the input) stands right
 // before its marks, and a code has at most seven of them, so these eight bytes tell it all.
 [[nodiscard]] constexpr char characterBefore(unsigned nonMarks, unsigned dashesAndCuts) noexcept {
-    return (*piecesOfNonMarks[nonMarks])[dashesAndCuts];
+    return (*rowOfNonMarks[nonMarks])[dashesAndCuts];
 }
 
 // A window is a block whose first `context` bytes have been read already: they are only there
