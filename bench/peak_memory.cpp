@@ -1,7 +1,8 @@
 // One translation of 16 MiB, for measuring its peak memory from outside:
 //   /usr/bin/time -v build/linux/bench/peak_memory encode      (Maximum resident set size)
 //   /usr/bin/time -v build/linux/bench/peak_memory encode_words (upper-case words, " ")
-//   heaptrack build/linux/bench/peak_memory decode             (peak heap memory consumption)
+//   /usr/bin/time -v build/linux/bench/peak_memory decode      (Morse code, "/")
+//   /usr/bin/time -v build/linux/bench/peak_memory decode_baseline  (the same, previous decoder)
 // "input" only makes the input, the baseline to subtract. The input is written straight into
 // its text, so the peak is the input, the result and whatever the translation holds besides.
 // Each mode also prints what stays resident once the translation has returned, from Linux's
@@ -13,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "bench/baseline_decoder.h"
 #include "bench/sample_text.h"
 #include "morse/decoder.h"
 #include "morse/encoder.h"
@@ -43,9 +45,11 @@ int main(int argc, char** argv) {
             morse::encodeToMorse(input, mode == "encode" ? separator : text::ByteText(" "));
         std::printf("input %zu bytes, output %zu bytes\n", input.size(), output.size());
         printResident();
-    } else if (mode == "decode") {
+    } else if (mode == "decode" || mode == "decode_baseline") {
         const text::ByteText input = bench::morseText(inputLength);
-        const text::ByteText output = morse::decodeFromMorse(input, separator);
+        const text::ByteText output = mode == "decode"
+                                          ? morse::decodeFromMorse(input, separator)
+                                          : baseline::decodeFromMorse(input, separator);
         std::printf("input %zu bytes, output %zu bytes\n", input.size(), output.size());
         printResident();
     } else if (mode == "input") {
@@ -53,7 +57,7 @@ int main(int argc, char** argv) {
         std::printf("input %zu bytes\n", input.size());
         printResident();
     } else {
-        std::fputs("usage: peak_memory encode|encode_words|decode|input\n", stderr);
+        std::fputs("usage: peak_memory encode|encode_words|decode|decode_baseline|input\n", stderr);
         return 2;
     }
     return 0;

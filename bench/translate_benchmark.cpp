@@ -3,14 +3,16 @@
 //   build/linux/bench/translate_benchmark --versus_baseline [--fresh_pages] [--rounds=N]
 // Two inputs: mixed text as people paste it, with "/" as separator, and upper-case words and
 // digits with " ". The decoder is fed what the encoder makes of them. copy is a memcpy of as many
-// bytes as the encoder's result into memory allocated the same way, reported per byte of the
-// encoder's input, so that the encoder's figures can be set against what this machine's memory
-// allows and compared across machines.
+// bytes as the encoder's result (the decoder's input) into memory allocated the same way,
+// reported per byte of the encoder's input, so that both translations' figures can be set against
+// what this machine's memory allows and compared across machines: the decoder's time against
+// copy's time.
 //
-// encode_baseline is the previous encoder (bench/baseline_encoder.cpp), kept as the yardstick.
-// --versus_baseline runs it and the current encoder in turn, one call each per round, and prints
-// the median of the per-round ratios, so that a machine whose load changes during the run still
-// compares them fairly.
+// encode_baseline and decode_baseline are the previous translations (bench/baseline_encoder.cpp,
+// bench/baseline_decoder.cpp), kept as the yardsticks. --versus_baseline runs each of them and
+// its current translation in turn, one call each per round, and prints the median of the
+// per-round ratios, so that a machine whose load changes during the run still compares them
+// fairly.
 //
 // glibc keeps a freed block of a few MiB for the next allocation but hands one above 32 MiB
 // back to the system at once, so by default only the 16 MiB cases would pay for the kernel
@@ -31,6 +33,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/baseline_decoder.h"
 #include "bench/baseline_encoder.h"
 #include "bench/sample_text.h"
 #include "morse/decoder.h"
@@ -41,7 +44,8 @@ namespace {
 
 constexpr std::int64_t sizes[] = {1 << 20, 16 << 20};
 
-using Encoder = text::ByteText (*)(const text::ByteText& input, const text::ByteText& separator);
+using Translation = text::ByteText (*)(const text::ByteText& input,
+                                       const text::ByteText& separator);
 
 struct Sample {
     const char* name;
@@ -66,10 +70,10 @@ Sample samples[] = {
     {"words", bench::wordsText, text::ByteText(" "), {}, {}},
 };
 
-void encode(benchmark::State& state, Sample* sample, Encoder encoder) {
+void encode(benchmark::State& state, Sample* sample, Translation translation) {
     const text::ByteText& input = sample->input(state.range(0));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(encoder(input, sample->separator));
+        benchmark::DoNotOptimize(translation(input, sample->separator));
     }
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
@@ -84,11 +88,11 @@ void copy(benchmark::State& state, Sample* sample) {
     state.counters["result_bytes"] = static_cast<double>(result.size());
 }
 
-void decode(benchmark::State& state, Sample* sample) {
+void decode(benchmark::State& state, Sample* sample, Translation translation) {
     const text::ByteText morse =
         morse::encodeToMorse(sample->input(state.range(0)), sample->separator);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(morse::decodeFromMorse(morse, sample->separator));
+        benchmark::DoNotOptimize(translation(morse, sample->separator));
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(morse.size()));
     state.counters["input_bytes"] = static_cast<double>(morse.size());
@@ -108,7 +112,10 @@ void registerBenchmarks() {
         atBothSizes(benchmark::RegisterBenchmark(("encode_baseline/" + name).c_str(), encode,
                                                  &sample, baseline::encodeToMorse));
         atBothSizes(benchmark::RegisterBenchmark(("copy/" + name).c_str(), copy, &sample));
-        atBothSizes(benchmark::RegisterBenchmark(("decode/" + name).c_str(), decode, &sample));
+        atBothSizes(benchmark::RegisterBenchmark(("decode/" + name).c_str(), decode, &sample,
+                                                 morse::decodeFromMorse));
+        atBothSizes(benchmark::RegisterBenchmark(("decode_baseline/" + name).c_str(), decode,
+                                                 &sample, baseline::decodeFromMorse));
     }
 }
 
@@ -121,10 +128,10 @@ double threadSeconds() {
 // Processor seconds of this thread for one call, the result's release included as in the
 // benchmarks above. Processor time rather than elapsed time, so that the rounds in which another
 // process had the processor do not count; the kernel's time for fresh pages does.
-double secondsOfOneCall(Encoder encoder, const text::ByteText& input,
+double secondsOfOneCall(Translation translation, const text::ByteText& input,
                         const text::ByteText& separator) {
     const double start = threadSeconds();
-    benchmark::DoNotOptimize(encoder(input, separator));
+    benchmark::DoNotOptimize(translation(input, separator));
     return threadSeconds() - start;
 }
 
@@ -134,42 +141,59 @@ double medianOf(std::vector<double> values) {
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-// Both encoders on each input in turn, the one called first alternating from round to round.
-// The ratio is the current encoder's speed over the baseline's, each round's on its own.
+// A translation and its yardstick; the decoder reads what the encoder makes of each sample.
+struct Contender {
+    const char* name;
+    Translation baseline;
+    Translation current;
+    bool decodes;
+};
+
+constexpr Contender contenders[] = {
+    {"encoder", baseline::encodeToMorse, morse::encodeToMorse, false},
+    {"decoder", baseline::decodeFromMorse, morse::decodeFromMorse, true},
+};
+
+// Both translations of each contender on each input in turn, the one called first alternating
+// from round to round. The ratio is the current one's speed over the baseline's, each round's
+// on its own.
 int compareWithBaseline(int rounds, bool freshPages) {
     std::printf("%s, %d rounds, processor time of the thread\n",
                 freshPages ? "fresh pages (glibc's default)" : "freed memory kept", rounds);
-    std::printf("%-16s %12s %12s %8s %8s %8s\n", "input", "baseline ms", "current ms", "ratio",
-                "lowest", "highest");
-    for (Sample& sample : samples) {
-        for (const std::int64_t size : sizes) {
-            const text::ByteText& input = sample.input(size);
-            if (baseline::encodeToMorse(input, sample.separator) !=
-                morse::encodeToMorse(input, sample.separator)) {
-                std::fprintf(stderr, "%s: the encoders disagree\n", sample.name);
-                return 1;
+    for (const Contender& contender : contenders) {
+        std::printf("%-16s %12s %12s %8s %8s %8s\n", contender.name, "baseline ms", "current ms",
+                    "ratio", "lowest", "highest");
+        for (Sample& sample : samples) {
+            for (const std::int64_t size : sizes) {
+                const text::ByteText& plain = sample.input(size);
+                const text::ByteText input =
+                    contender.decodes ? morse::encodeToMorse(plain, sample.separator) : plain;
+                if (contender.baseline(input, sample.separator) !=
+                    contender.current(input, sample.separator)) {
+                    std::fprintf(stderr, "%s, %s: the %s and its baseline disagree\n",
+                                 contender.name, sample.name, contender.name);
+                    return 1;
+                }
+                std::vector<double> old;
+                std::vector<double> current;
+                std::vector<double> ratios;
+                for (int round = 0; round < rounds; ++round) {
+                    const bool oldFirst = round % 2 == 0;
+                    const double first = secondsOfOneCall(
+                        oldFirst ? contender.baseline : contender.current, input, sample.separator);
+                    const double second = secondsOfOneCall(
+                        oldFirst ? contender.current : contender.baseline, input, sample.separator);
+                    old.push_back(oldFirst ? first : second);
+                    current.push_back(oldFirst ? second : first);
+                    ratios.push_back(old.back() / current.back());
+                }
+                const std::string name =
+                    std::string(sample.name) + " " + std::to_string(size >> 20) + " MiB";
+                std::printf("%-16s %12.3f %12.3f %8.2f %8.2f %8.2f\n", name.c_str(),
+                            medianOf(old) * 1e3, medianOf(current) * 1e3, medianOf(ratios),
+                            *std::min_element(ratios.begin(), ratios.end()),
+                            *std::max_element(ratios.begin(), ratios.end()));
             }
-            std::vector<double> old;
-            std::vector<double> current;
-            std::vector<double> ratios;
-            for (int round = 0; round < rounds; ++round) {
-                const bool oldFirst = round % 2 == 0;
-                const double first =
-                    secondsOfOneCall(oldFirst ? baseline::encodeToMorse : morse::encodeToMorse,
-                                     input, sample.separator);
-                const double second =
-                    secondsOfOneCall(oldFirst ? morse::encodeToMorse : baseline::encodeToMorse,
-                                     input, sample.separator);
-                old.push_back(oldFirst ? first : second);
-                current.push_back(oldFirst ? second : first);
-                ratios.push_back(old.back() / current.back());
-            }
-            const std::string name =
-                std::string(sample.name) + " " + std::to_string(size >> 20) + " MiB";
-            std::printf("%-16s %12.3f %12.3f %8.2f %8.2f %8.2f\n", name.c_str(),
-                        medianOf(old) * 1e3, medianOf(current) * 1e3, medianOf(ratios),
-                        *std::min_element(ratios.begin(), ratios.end()),
-                        *std::max_element(ratios.begin(), ratios.end()));
         }
     }
     return 0;

@@ -1,6 +1,7 @@
 // The fused decoder, and the lookup by code, on arbitrary bytes. Input: a field for the
 // separator, then the Morse text.
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -11,13 +12,48 @@
 #include "fuzz/plain_rules.h"
 #include "morse/code_table.h"
 #include "morse/decoder.h"
+#include "morse/decoder_reading.h"
 #include "tests/morse/literal_translations.h"
 #include "text/byte_text.h"
+
+namespace {
+
+// The masks of both readings of morse/decoder_reading.h, block by block, where the processor has
+// both; the last block filled up with 00 as the decoder fills it.
+void checkReadingsAgree(const text::ByteText& morseText, const text::ByteText& separator) {
+#if MORSE_HAS_SSE2_READING
+    if (!morse::detail::sse2Available()) {
+        return;
+    }
+    const char cut = separator.empty() ? '/' : separator.bytes()[0];
+    const std::string_view bytes = morseText.bytes();
+    for (std::size_t start = 0; start < bytes.size(); start += morse::detail::blockSize) {
+        std::array<char, morse::detail::blockSize> block{};
+        const std::string_view part = bytes.substr(start, block.size());
+        std::copy(part.begin(), part.end(), block.begin());
+        const morse::detail::MarkMasks byByte = morse::detail::markMasksByByte(block.data(), cut);
+        const morse::detail::MarkMasks withSse2 =
+            morse::detail::markMasksWithSse2(block.data(), cut);
+        fuzz::checkShowing(byByte.cuts == withSse2.cuts && byByte.nonMarks == withSse2.nonMarks &&
+                               byByte.dashesAndCuts == withSse2.dashesAndCuts &&
+                               byByte.variants == withSse2.variants,
+                           "the decoder reads a block with SSE2 as it does byte by byte", morseText,
+                           separator);
+    }
+#else
+    (void)morseText;
+    (void)separator;
+#endif
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::FuzzInput input(data, size);
     const text::ByteText separator(input.field());
     const text::ByteText morseText(input.rest());
+
+    checkReadingsAgree(morseText, separator);
 
     const text::ByteText decoded = morse::decodeFromMorse(morseText, separator);
     fuzz::checkValid(decoded, "decodeFromMorse");

@@ -1,10 +1,9 @@
-// The fused encoder, its two readings of the input, and the lookup by character, on arbitrary
-// bytes. Input: a field for the separator, then the text.
+// The fused encoder, its two readings of the input, its writing two characters to a copy, and the
+// lookup by character, on arbitrary bytes. Input: a field for the separator, then the text.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "morse/code_table.h"
 #include "morse/encoder.h"
 #include "morse/encoder_reading.h"
+#include "morse/encoder_writing.h"
 #include "tests/morse/literal_translations.h"
 #include "text/byte_text.h"
 
@@ -58,30 +58,6 @@ void checkReadingsAgree(const text::ByteText& plain) {
 #endif
 }
 
-// Long inputs with a separator of at most one byte are written two characters to a copy. Plain
-// text before the input ends at a character boundary, so it only adds its own units in front;
-// its length, even or odd, puts the input's characters on either byte of a pair.
-void checkAfterLongPlainText(const text::ByteText& plain, const text::ByteText& separator,
-                             const text::ByteText& encoded) {
-    if (separator.size() > 1) {
-        return;
-    }
-    const std::size_t prefixLength = (std::size_t{64} << 10) + plain.size() % 2;
-    const text::ByteText withPrefix =
-        text::concatText(text::ByteText(std::string(prefixLength, 'e')), plain);
-    const std::size_t unit = 1 + separator.size();
-    std::string expected(prefixLength * unit, '.');
-    if (!separator.empty()) {
-        for (std::size_t i = 1; i < expected.size(); i += unit) {
-            expected[i] = separator.bytes()[0];
-        }
-    }
-    expected += encoded.bytes();
-    fuzz::checkShowing(morse::encodeToMorse(withPrefix, separator).bytes() == expected,
-                       "plain text in front of the input adds only its own units", plain,
-                       separator);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -100,7 +76,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                        "separator, step by step, fused)",
                        plain, separator, literal, encoded);
 
-    checkAfterLongPlainText(plain, separator, encoded);
+    // Inputs of 64 KiB and more are written two characters to a copy; so is this one here.
+    fuzz::checkShowing(morse::detail::encodeTwoToACopy(plain, separator) == encoded,
+                       "writing two characters to a copy gives what encodeToMorse gives", plain,
+                       separator);
 
     fuzz::checkShowing(isRunOfCodeUnits(encoded.bytes(), separator.bytes()),
                        "every byte of the encoder's output belongs to a code or a separator", plain,

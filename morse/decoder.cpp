@@ -2,19 +2,26 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <utility>
 
+#include "morse/block_reading.h"
 #include "morse/code_index.h"
+#include "morse/decoder_reading.h"
 #include "text/character_rule.h"
-#include "text/text_builder.h"
+#include "text/text_memory.h"
 
 namespace morse {
 namespace {
+
+using detail::BlockMask;
+using detail::blockSize;
+using detail::MarkMasks;
+
+// ---- Any input, any separator, a byte at a time ------------------------------------------------
 
 // Reads the input as the mark rewriting leaves it, without building that text: a look-alike
 // mark reads as its one ASCII byte, every other character as its own bytes, and a lone lead
@@ -131,74 +138,12 @@ private:
     std::size_t length_ = 0;
 };
 
-// A piece that is no code gives 0, which a text never holds: nothing is written for it.
-template <class Sink>
-void putCharacter(char character, Sink& sink) {
-    if (character != 0) {
-        sink.put(character);
-    }
-}
-
-// Eight bytes as one number, the first byte lowest, whatever the machine's byte order.
-[[nodiscard]] std::uint64_t loadWord(const char* bytes) noexcept {
-    std::uint64_t word = 0;
-    for (unsigned i = 0; i < 8; ++i) {
-        word |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
-    }
-    return word;
-}
-
-inline constexpr std::uint64_t lowBits = 0x0101010101010101U;
-inline constexpr std::uint64_t highBits = 0x8080808080808080U;
-
-[[nodiscard]] constexpr std::uint64_t wordOf(char byte) noexcept {
-    return lowBits * static_cast<unsigned char>(byte);
-}
-
-// The high bit of the lowest zero byte of `word` is set, and no bit below it; bytes above it
-// may be flagged wrongly, which does not matter to a caller that only wants the first one.
-[[nodiscard]] constexpr std::uint64_t zeroBytesOf(std::uint64_t word) noexcept {
-    return (word - lowBits) & ~word & highBits;
-}
-
-// The lowest bit of each of the first `length` bytes, packed into one byte: for dots (2E) and
-// dashes (2D) exactly the dash bits.
-[[nodiscard]] constexpr unsigned dashBitsOf(std::uint64_t word, unsigned length) noexcept {
-    const std::uint64_t firstBytes = length == 0 ? 0 : ~std::uint64_t{0} >> (64 - 8 * length);
-    return static_cast<unsigned>(((word & lowBits & firstBytes) * 0x0102040810204080U) >> 56);
-}
-
-// The character of each code by its length and dash bits; 0 where none.
-inline constexpr auto characterOfDashBits = [] {
-    std::array<std::array<char, 256>, detail::longestCode + 1> characters{};
-    for (const CodeEntry& entry : codeTable) {
-        std::uint64_t word = 0;
-        for (std::size_t i = 0; i < entry.code.size(); ++i) {
-            word |= std::uint64_t{static_cast<unsigned char>(entry.code[i])} << (8 * i);
-        }
-        const auto length = static_cast<unsigned>(entry.code.size());
-        characters[length][dashBitsOf(word, length)] = entry.character[0];
-    }
-    return characters;
-}();
-
-// The character of the code in the first `length` (below 8) bytes of `word`, or 0.
-[[nodiscard]] constexpr char characterOfWord(std::uint64_t word, unsigned length) noexcept {
-    const std::uint64_t firstBytes = length == 0 ? 0 : ~std::uint64_t{0} >> (64 - 8 * length);
-    // Against 2C a dash (2D) leaves 01 and a dot (2E) 10: nothing above the two low bits, and
-    // those two bits unequal.
-    const std::uint64_t marks = (word ^ wordOf(',')) & firstBytes;
-    const bool marksOnly =
-        (marks & ~wordOf(3)) == 0 && ((marks ^ (marks >> 1)) & lowBits) == (lowBits & firstBytes);
-    return marksOnly ? characterOfDashBits[length][dashBitsOf(word, length)] : 0;
-}
-
 template <class Reader, class Sink>
 void decodePieces(Reader reader, std::string_view separator, Sink& sink) {
     PieceKey piece;
     while (!reader.atEnd()) {
         if (!separator.empty() && skipSeparator(reader, separator)) {
-            putCharacter(piece.take(), sink);
+            sink.put(piece.take());
             continue;
         }
         const char byte = reader.current();
@@ -210,42 +155,7 @@ void decodePieces(Reader reader, std::string_view separator, Sink& sink) {
             reader.advance();
         }
     }
-    putCharacter(piece.take(), sink);
-}
-
-// The common case, plain input cut at a one-byte separator, a piece at a time: eight bytes
-// read as one word tell where the next separator is and whether the bytes before it are a
-// code, with no branch per byte. A piece of eight bytes or more is no code and is skipped.
-template <class Sink>
-void decodeAtByte(std::string_view input, char separator, Sink& sink) {
-    const char* next = input.data();
-    const char* const end = next + input.size();
-    const std::uint64_t cuts = wordOf(separator);
-    while (end - next >= 8) {
-        const std::uint64_t word = loadWord(next);
-        const std::uint64_t cutBytes = zeroBytesOf(word ^ cuts);
-        if (cutBytes == 0) {
-            next = static_cast<const char*>(
-                std::memchr(next + 8, separator, static_cast<std::size_t>(end - next - 8)));
-            if (next == nullptr) {
-                return;
-            }
-            ++next;
-            continue;
-        }
-        const auto length = static_cast<unsigned>(std::countr_zero(cutBytes)) / 8;
-        putCharacter(characterOfWord(word, length), sink);
-        next += length + 1;
-    }
-    PieceKey piece;
-    for (; next != end; ++next) {
-        if (*next == separator) {
-            putCharacter(piece.take(), sink);
-        } else {
-            piece.add(*next);
-        }
-    }
-    putCharacter(piece.take(), sink);
+    sink.put(piece.take());
 }
 
 // Whether the rewriting of look-alike marks could change anything: only a lead byte or the
@@ -259,20 +169,251 @@ void decodeAtByte(std::string_view input, char separator, Sink& sink) {
     return found != 0;
 }
 
+// ---- Plain input cut at one byte, a block at a time --------------------------------------------
+
+// The character of a piece by the number of marks that stand right before its end (0 to 8) and
+// what dashesAndCuts says of the eight bytes before its end (byte i at bit i): the last of them
+// are the marks, and the byte before those must be a cut. 0 where the piece is no code.
+inline constexpr auto characterOfPiece = [] {
+    std::array<std::array<char, 256>, 9> characters{};
+    for (const CodeEntry& entry : codeTable) {
+        const std::size_t marks = entry.code.size();
+        unsigned bits = 0x80U >> marks;  // the cut
+        for (std::size_t i = 0; i < marks; ++i) {
+            bits |= entry.code[i] == '-' ? 0x80U >> (marks - 1 - i) : 0;
+        }
+        // Whatever the bytes before the cut are.
+        for (unsigned before = 0; before < (0x80U >> marks); ++before) {
+            characters[marks][bits | before] = entry.character[0];
+        }
+    }
+    return characters;
+}();
+
+// The row of characterOfPiece for the number of marks before a piece's end, by which of the eight
+// bytes before its end are no marks (byte i at bit i).
+inline constexpr auto rowOfNonMarks = [] {
+    std::array<const std::array<char, 256>*, 256> rows{};
+    for (unsigned nonMarks = 0; nonMarks < 256; ++nonMarks) {
+        unsigned marks = 0;
+        while (marks < 8 && (nonMarks & (0x80U >> marks)) == 0) {
+            ++marks;
+        }
+        rows[nonMarks] = &characterOfPiece[marks];
+    }
+    return rows;
+}();
+
+// The character of the piece that ends right after the given eight bytes, each mask holding byte
+// i of them at bit i. A piece is a code only if a cut (or the start of the input) stands right
+// before its marks, and a code has at most seven of them, so these eight bytes tell it all.
+[[nodiscard]] constexpr char characterBefore(unsigned nonMarks, unsigned dashesAndCuts) noexcept {
+    return (*rowOfNonMarks[nonMarks])[dashesAndCuts];
+}
+
+// A window is a block whose first `context` bytes have been read already: they are only there
+// for the pieces that end in the rest of it, which the window reads. Each piece is read from the
+// eight bytes before its end, so no piece waits for the one before it.
+inline constexpr unsigned context = 8;
+inline constexpr std::size_t windowStep = blockSize - context;
+
+// Puts the character of the piece whose eight bytes start at the lowest bit of `eights` and clears
+// that bit. Once `eights` is 0 it reads the window's last eight bytes, and puts 0 as long as the
+// last of them counts as no mark (see readPieces).
+template <class Output>
+void readPiece(const MarkMasks& masks, BlockMask& eights, Output& output) noexcept {
+    const auto first =
+        static_cast<unsigned>(__builtin_ctzll(eights | (BlockMask{1} << windowStep)));
+    output.put(characterBefore(static_cast<unsigned>((masks.nonMarks >> first) & 0xFF),
+                               static_cast<unsigned>((masks.dashesAndCuts >> first) & 0xFF)));
+    eights &= eights - 1;
+}
+
+// Puts the character of the piece that ends at each bit of `ends` (none among the context), in
+// order. The pieces are read eight at a time, whether there are as many or not, so that the
+// number of pieces in a window, which varies, is not branched on for each of them. A piece that
+// ends in the window never reads its last byte, which the next window reads again, so that byte
+// can be taken for no mark, and the reads past the last piece put nothing.
+template <class Output>
+void readPieces(MarkMasks masks, BlockMask ends, Output& output) noexcept {
+    constexpr unsigned group = 8;
+    masks.nonMarks |= BlockMask{1} << (blockSize - 1);
+    BlockMask eights = ends >> context;
+    do {
+        for (unsigned i = 0; i < group; ++i) {
+            readPiece(masks, eights, output);
+        }
+    } while (eights != 0);
+}
+
+// The two readings of decoder_reading.h as types, so that the decoding is compiled once for each.
+struct ByteByByte {
+    [[nodiscard]] static MarkMasks masks(const char* block, char separator) noexcept {
+        return detail::markMasksByByte(block, separator);
+    }
+};
+
+#if MORSE_HAS_SSE2_READING
+struct WithSse2 {
+    [[nodiscard]] MORSE_SSE2_TARGET static MarkMasks masks(const char* block,
+                                                           char separator) noexcept {
+        return detail::markMasksWithSse2(block, separator);
+    }
+};
+#endif
+
+inline constexpr BlockMask afterContext = ~BlockMask{0} << context;
+
+// Decodes a plain input cut at a one-byte separator into `output`; none as soon as a window shows
+// a byte that makes the input other than plain. The first window and the last, where the input
+// has too few bytes, are copied into a block of their own: the first behind eight separators,
+// which stand for the start of the input as a cut would, the last filled up with 00, which is
+// neither a mark nor a separator.
+template <class Reading, class Output>
+[[nodiscard]] std::optional<Output> decodePlain(std::string_view input, char separator,
+                                                Output output) {
+    const char* const end = input.data() + input.size();
+    std::array<char, blockSize> copied{};
+    std::fill_n(copied.begin(), context, separator);
+    std::size_t count = std::min(input.size(), windowStep);  // the window's bytes of input
+    if (count != 0) {
+        std::memcpy(copied.data() + context, input.data(), count);
+    }
+    const char* next = input.data() + count;  // the first byte after the window
+    MarkMasks masks = Reading::masks(copied.data(), separator);
+    while (count == windowStep) {
+        if ((masks.variants & afterContext) != 0) {
+            return std::nullopt;
+        }
+        readPieces(masks, masks.cuts & afterContext, output);
+        const auto left = static_cast<std::size_t>(end - next);
+        if (left >= windowStep) {
+            detail::prefetchInput(next, end);
+            masks = Reading::masks(next - context, separator);
+            next += windowStep;
+        } else {
+            copied.fill('\0');
+            std::memcpy(copied.data(), next - context, context + left);
+            masks = Reading::masks(copied.data(), separator);
+            count = left;
+            next = end;
+        }
+    }
+    if ((masks.variants & afterContext) != 0) {
+        return std::nullopt;
+    }
+    // The end of the input ends the last piece as a cut would; after a cut that ends the input,
+    // that piece is empty and yields nothing.
+    readPieces(masks, (masks.cuts & afterContext) | (BlockMask{1} << (context + count)), output);
+    return output;
+}
+
+// ---- Where the characters go -------------------------------------------------------------------
+// Each is given 0 for a piece that is no code, which a text never holds, and writes nothing for
+// it.
+
+class CharacterCounter {
+public:
+    void put(char character) noexcept { count_ += character != 0 ? 1 : 0; }
+    [[nodiscard]] std::size_t count() const noexcept { return count_; }
+
+private:
+    std::size_t count_ = 0;
+};
+
+// Into storage of exactly the result's size.
+class ExactWriter {
+public:
+    explicit ExactWriter(char* out) noexcept : out_(out) {}
+    void put(char character) noexcept {
+        if (character != 0) {
+            *out_++ = character;
+        }
+    }
+
+private:
+    char* out_;
+};
+
+// Into storage as long as the input, writing every character, 0 too, without a branch: the next
+// character goes where the last 0 went. The storage is never overrun where the input has two bytes
+// or more: every code takes a byte, and every code but the last its separator after it, so no
+// character is put beyond byte (length + 1) / 2.
+class RoomyWriter {
+public:
+    explicit RoomyWriter(char* out) noexcept : out_(out) {}
+    void put(char character) noexcept {
+        *out_ = character;
+        out_ += character != 0 ? 1 : 0;
+    }
+    [[nodiscard]] char* end() const noexcept { return out_; }
+
+private:
+    char* out_;
+};
+
+// `plain` says on entry whether the input may be read as plain, and on return whether it was: a
+// second pass over the same input need not look again.
+template <class Reading, class Output>
+[[nodiscard]] Output decodeInto(std::string_view input, std::string_view separator, Output output,
+                                bool& plain) {
+    if (plain && separator.size() == 1) {
+        if (std::optional<Output> decoded = decodePlain<Reading>(input, separator[0], output)) {
+            return *decoded;
+        }
+    }
+    plain = false;
+    if (holdsMarkVariant(input)) {
+        decodePieces(RewrittenMarks(input), separator, output);
+    } else {
+        decodePieces(PlainBytes(input), separator, output);
+    }
+    return output;
+}
+
+// A short result is sized in a pass of its own instead: the reservation stays with the text, and
+// below a few pages it would hold the heap's memory for little time saved.
+inline constexpr std::size_t reserveFrom = 64 << 10;
+static_assert(reserveFrom >= 2, "RoomyWriter needs two bytes of input at least");
+
+// Where storage that is never written costs nothing, one pass writes into room for the longest
+// result, as long as the input, and the rest is given back. The room stays on pages of the usual
+// size: the result is most often a fraction of the input, and a huge page where it ends would be
+// backed whole. Otherwise, or should that room be refused, one pass counts the characters and a
+// second one writes them into memory of exactly that size.
+template <class Reading>
+text::ByteText decodeBy(std::string_view input, std::string_view separator) {
+    bool plain = true;
+    if constexpr (text::unwrittenReservationIsFree) {
+        if (input.size() >= reserveFrom) {
+            std::optional<text::ByteText> result = text::ByteText::buildWithin(
+                input.size(),
+                [&](char* out) {
+                    return static_cast<std::size_t>(
+                        decodeInto<Reading>(input, separator, RoomyWriter(out), plain).end() - out);
+                },
+                text::ReservedPages::usual);
+            if (result) {
+                return *std::move(result);
+            }
+        }
+    }
+    const std::size_t length =
+        decodeInto<Reading>(input, separator, CharacterCounter(), plain).count();
+    return text::ByteText::build(length, [&](char* out) {
+        (void)decodeInto<Reading>(input, separator, ExactWriter(out), plain);
+    });
+}
+
 }  // namespace
 
 text::ByteText decodeFromMorse(const text::ByteText& input, const text::ByteText& separator) {
-    const std::string_view bytes = input.bytes();
-    const bool plain = !holdsMarkVariant(bytes);
-    return text::produceText([&](auto& sink) {
-        if (plain && separator.size() == 1) {
-            decodeAtByte(bytes, separator.bytes()[0], sink);
-        } else if (plain) {
-            decodePieces(PlainBytes(bytes), separator.bytes(), sink);
-        } else {
-            decodePieces(RewrittenMarks(bytes), separator.bytes(), sink);
-        }
-    });
+#if MORSE_HAS_SSE2_READING
+    if (detail::sse2Available()) {
+        return decodeBy<WithSse2>(input.bytes(), separator.bytes());
+    }
+#endif
+    return decodeBy<ByteByByte>(input.bytes(), separator.bytes());
 }
 
 }  // namespace morse

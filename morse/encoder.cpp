@@ -9,6 +9,7 @@
 
 #include "morse/code_index.h"
 #include "morse/encoder_reading.h"
+#include "morse/encoder_writing.h"
 #include "text/text_builder.h"
 
 namespace morse {
@@ -176,15 +177,24 @@ public:
         for (unsigned lane = laneCount; lane-- > 0;) {
             laneOfClass[classOfLane[lane]] = static_cast<unsigned char>(lane);
         }
+        std::array<std::array<char, 8>, classCount> unitOfClass{};
+        std::array<unsigned char, classCount> lengthOfClass{};
+        for (unsigned unitClass = 0; unitClass < classCount; ++unitClass) {
+            char* const unit = unitOfClass[unitClass].data();
+            lengthOfClass[unitClass] =
+                static_cast<unsigned char>(units.copy(laneOfClass[unitClass], unit) - unit);
+        }
+        // Each slot written in place, the second unit's 8 bytes after the first unit, rather than
+        // put together elsewhere and copied: reading back what was just written in two parts
+        // waits for both, and this runs for every call with an input long enough for pairs.
         for (unsigned second = 0; second < classCount; ++second) {
             for (unsigned first = 0; first < classCount; ++first) {
-                // Room for the second unit's whole slot of 8 after a first unit of up to 8.
-                std::array<char, slotSize + 8> both{};
-                const char* const end =
-                    units.copy(laneOfClass[second], units.copy(laneOfClass[first], both.data()));
                 const unsigned pair = first + classCount * second;
-                std::memcpy(slots_[pair].data(), both.data(), slotSize);
-                lengths_[pair] = static_cast<unsigned char>(end - both.data());
+                char* const slot = slots_[pair].data();
+                std::memcpy(slot, unitOfClass[first].data(), 8);
+                std::memcpy(slot + lengthOfClass[first], unitOfClass[second].data(), 8);
+                lengths_[pair] =
+                    static_cast<unsigned char>(lengthOfClass[first] + lengthOfClass[second]);
             }
         }
     }
@@ -198,8 +208,8 @@ public:
     }
 
 private:
-    std::array<std::array<char, slotSize>, classCount * classCount> slots_;
-    std::array<unsigned char, classCount * classCount> lengths_;
+    std::array<std::array<char, slotSize>, classCount * classCount> slots_{};
+    std::array<unsigned char, classCount * classCount> lengths_{};
 };
 
 // The two readings of encoder_reading.h as types, so that sizing and writing are compiled once
@@ -221,28 +231,25 @@ struct WithSse2 {
 #endif
 
 // How far ahead of the result's end the processor is asked to fetch memory to write to: without
-// being told, it fetches too late for a result of tens of MiB (4 KiB halved the time of writing
-// 16 MiB of input into memory used before, on a virtual machine).
+// being told, it fetches too late for a result of tens of MiB (translate_benchmark's 16 MiB
+// inputs, written into memory used before, took markedly longer per byte without it than with
+// 4 KiB).
 inline constexpr std::size_t prefetchDistance = 4096;
 
 // Writes the units of the input's characters from `out` on, with room up to `end`; returns the
-// end of what it wrote. While the copies of a word's lanes cannot reach `end`, each unit is one
-// copy of its slot; near the end, a copy that would run past `end` is written byte for byte
-// instead.
-template <class Reading, std::size_t SlotSize>
-char* writeBySlots(std::string_view input, const Units& units, char* out, const char* end) {
-    const UnitSlots<SlotSize> slots(units);
+// end of what it wrote. While a word's copies, up to `wordRoom` bytes, cannot reach `end`,
+// `copyWord(word, out)` writes its units by copies of whole slots; near the end, each unit is
+// written on its own and a copy that would run past `end` byte for byte instead.
+template <class Reading, std::size_t SlotSize, class CopyWord>
+char* writeWords(std::string_view input, const UnitSlots<SlotSize>& slots, std::size_t wordRoom,
+                 CopyWord&& copyWord, char* out, const char* end) {
     Reading::forEach(input, [&](LaneWord word) {
         const auto room = static_cast<std::size_t>(end - out);
-        if (room >= prefetchDistance + lanesPerWord * SlotSize) {
-            __builtin_prefetch(out + prefetchDistance, 1);
-            for (unsigned lane = 0; lane < lanesPerWord; ++lane) {
-                out = slots.copy(laneOf(word, lane), out);
+        if (room >= wordRoom) {
+            if (room >= prefetchDistance + wordRoom) {
+                __builtin_prefetch(out + prefetchDistance, 1);
             }
-        } else if (room >= lanesPerWord * SlotSize) {
-            for (unsigned lane = 0; lane < lanesPerWord; ++lane) {
-                out = slots.copy(laneOf(word, lane), out);
-            }
+            out = copyWord(word, out);
         } else {
             for (unsigned lane = 0; lane < lanesPerWord; ++lane) {
                 out = slots.write(laneOf(word, lane), out, end);
@@ -252,30 +259,32 @@ char* writeBySlots(std::string_view input, const Units& units, char* out, const 
     return out;
 }
 
-// As writeBySlots, but two lanes to a copy; the last units of the result one lane to a copy.
+// Each unit one copy of its slot.
+template <class Reading, std::size_t SlotSize>
+char* writeBySlots(std::string_view input, const Units& units, char* out, const char* end) {
+    const UnitSlots<SlotSize> slots(units);
+    const auto copyWord = [&](LaneWord word, char* at) {
+        for (unsigned lane = 0; lane < lanesPerWord; ++lane) {
+            at = slots.copy(laneOf(word, lane), at);
+        }
+        return at;
+    };
+    return writeWords<Reading>(input, slots, lanesPerWord * SlotSize, copyWord, out, end);
+}
+
+// Two units, those of a pair of lanes, to a copy.
 template <class Reading>
 char* writeByPairs(std::string_view input, const Units& units, char* out, const char* end) {
     const UnitSlots<8> slots(units);
     const PairSlots pairs(slots);
-    constexpr std::size_t wordRoom = lanesPerWord / 2 * PairSlots::slotSize;
-    Reading::forEach(input, [&](LaneWord word) {
-        const auto room = static_cast<std::size_t>(end - out);
-        if (room >= prefetchDistance + wordRoom) {
-            __builtin_prefetch(out + prefetchDistance, 1);
-            for (unsigned pair = 0; pair < lanesPerWord / 2; ++pair) {
-                out = pairs.copy(static_cast<std::uint16_t>(word >> (16 * pair)), out);
-            }
-        } else if (room >= wordRoom) {
-            for (unsigned pair = 0; pair < lanesPerWord / 2; ++pair) {
-                out = pairs.copy(static_cast<std::uint16_t>(word >> (16 * pair)), out);
-            }
-        } else {
-            for (unsigned lane = 0; lane < lanesPerWord; ++lane) {
-                out = slots.write(laneOf(word, lane), out, end);
-            }
+    const auto copyWord = [&](LaneWord word, char* at) {
+        for (unsigned pair = 0; pair < lanesPerWord / 2; ++pair) {
+            at = pairs.copy(static_cast<std::uint16_t>(word >> (16 * pair)), at);
         }
-    });
-    return out;
+        return at;
+    };
+    return writeWords<Reading>(input, slots, lanesPerWord / 2 * PairSlots::slotSize, copyWord, out,
+                               end);
 }
 
 // For a separator too long for any slot.
@@ -292,10 +301,12 @@ char* writeExactly(std::string_view input, const Units& units, char* out) {
 // Below this, building the slots of all pairs of characters takes longer than it saves.
 inline constexpr std::size_t pairsFrom = 64 << 10;
 
+// `pairsFromLength` is pairsFrom but where a test asks for pairs on a shorter input.
 template <class Reading>
-char* writeUnits(std::string_view input, std::string_view separator, char* out, const char* end) {
+char* writeUnits(std::string_view input, std::string_view separator, std::size_t pairsFromLength,
+                 char* out, const char* end) {
     const Units units(separator);
-    if (PairSlots::fit(separator.size()) && input.size() >= pairsFrom) {
+    if (PairSlots::fit(separator.size()) && input.size() >= pairsFromLength) {
         return writeByPairs<Reading>(input, units, out, end);
     }
     if (UnitSlots<8>::fit(separator.size())) {
@@ -322,14 +333,16 @@ inline constexpr std::uint64_t reserveFrom = 64 << 10;
 // longest result and the rest is given back. Otherwise, or should that room be refused, one
 // reading sizes the result and a second one writes it into memory of exactly that size.
 template <class Reading>
-text::ByteText encodeBy(std::string_view input, std::string_view separator) {
+text::ByteText encodeBy(std::string_view input, std::string_view separator,
+                        std::size_t pairsFromLength = pairsFrom) {
     if constexpr (text::unwrittenReservationIsFree) {
         const std::uint64_t bound = resultBound(input, separator);
         if (bound >= reserveFrom && bound <= text::maxTextLength) {
             std::optional<text::ByteText> result =
                 text::ByteText::buildWithin(static_cast<std::size_t>(bound), [&](char* out) {
                     return static_cast<std::size_t>(
-                        writeUnits<Reading>(input, separator, out, out + bound) - out);
+                        writeUnits<Reading>(input, separator, pairsFromLength, out, out + bound) -
+                        out);
                 });
             if (result) {
                 return *std::move(result);
@@ -342,7 +355,7 @@ text::ByteText encodeBy(std::string_view input, std::string_view separator) {
             static_cast<std::size_t>(length < SIZE_MAX ? length : SIZE_MAX));
     }
     return text::ByteText::build(static_cast<std::size_t>(length), [&](char* out) {
-        (void)writeUnits<Reading>(input, separator, out, out + length);
+        (void)writeUnits<Reading>(input, separator, pairsFromLength, out, out + length);
     });
 }
 
@@ -355,6 +368,16 @@ text::ByteText encodeToMorse(const text::ByteText& input, const text::ByteText& 
     }
 #endif
     return encodeBy<ByteByByte>(input.bytes(), separator.bytes());
+}
+
+text::ByteText detail::encodeTwoToACopy(const text::ByteText& input,
+                                        const text::ByteText& separator) {
+#if MORSE_HAS_SSE2_READING
+    if (detail::sse2Available()) {
+        return encodeBy<WithSse2>(input.bytes(), separator.bytes(), 0);
+    }
+#endif
+    return encodeBy<ByteByByte>(input.bytes(), separator.bytes(), 0);
 }
 
 }  // namespace morse

@@ -1,45 +1,40 @@
 #pragma once
 
-// How the encoder reads its input: a machine word at a time, each byte of the input turned into a
-// lane, what it stands for once the text is narrowed (toHalfWidth) and read by character, so that
-// no step of one or two bytes is ever waited for. Two readings give the same lanes: one byte by
-// byte, for any processor and for the last bytes of every input, and one 64 bytes at a time with
-// SSE2 where the processor has it. Internal to the encoder; tests/morse/encoder_reading_test.cpp
-// holds the two against each other and against narrowing.
+// How the encoder reads its input. The words it uses, here and in encoder.cpp:
+//  - lane: what one input byte stands for once the text is narrowed (toHalfWidth) and read by
+//    character, a byte below 80 whose code, looked up upper-cased, is the code that the input
+//    byte yields, if any (see below);
+//  - word: a machine word of lanes, as many as it has bytes (eight on a 64-bit processor, four on
+//    a 32-bit one), the first lane lowest; the last word is filled up with 00 lanes where the
+//    input ends first;
+//  - block and mask: 64 bytes read at once, and one bit per byte of them (morse/block_reading.h);
+//  - unit: what a lane becomes in the output, its code followed by the separator, or nothing;
+//  - slot: a unit stored with spare bytes after it, so that one copy of a fixed size writes it;
+//  - class: a character of the table, or none, so that two lanes pick one slot for both units
+//    (a pair) with one lookup.
 //
-// A lane is a byte below 80 whose code, looked up upper-cased, is the code that its input byte
-// yields, if any:
+// Two readings give the same lanes: one byte by byte, for any processor and for the last bytes of
+// every input, and one 64 bytes at a time with SSE2 where the processor has it, so that no step
+// of one or two bytes is ever waited for. tests/morse/encoder_reading_test.cpp holds the two
+// against each other and against narrowing.
+//
+// The lane of each byte:
 //  - a one-byte character is itself;
 //  - a lead byte is 00, and a lone lead byte at the end of the input too;
 //  - the second byte of a pair stands for what the pair narrows to (see fullWidthLead).
 // A two-byte character thus yields at most one character, at its second byte, in the order of
 // the input; 00 has no code.
-//
-// The lanes are handed on in words, as many to a word as it has bytes (eight on a 64-bit
-// processor, four on a 32-bit one), the first lane lowest. The last word is filled up with 00
-// lanes where the input ends first.
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 
+#include "morse/block_reading.h"
 #include "morse/code_index.h"
 #include "text/character_rule.h"
-
-#if defined(__SSE2__) || (defined(__GNUC__) && defined(__i386__))
-#include <emmintrin.h>
-#include <bit>
-#define MORSE_HAS_SSE2_READING 1
-#if defined(__SSE2__)
-#define MORSE_SSE2_TARGET
-#else
-// A 32-bit x86 build may not assume SSE2, so the reading that uses it is compiled for SSE2 on its
-// own and called only after the processor has been asked (sse2Available).
-#define MORSE_SSE2_TARGET __attribute__((target("sse2")))
-#endif
-#endif
 
 namespace morse::detail {
 
@@ -141,13 +136,12 @@ void forEachWordByByte(std::string_view input, Visit&& visit) {
 
 // ---- 64 bytes at a time, with SSE2 -------------------------------------------------------------
 
-// Which bytes of a block of 64 are second bytes, one bit per byte (bit i for byte i), given
-// which are high. A run of high bytes that begins at a character boundary alternates lead,
-// second, lead, ...; the byte after the run is a second byte when the run is odd in length.
-// `nextIsSecond` (0 or 1) says on entry whether the block's first byte is a second byte and on
-// return whether the next block's is. This is the scan for escaped characters of simdjson
-// (Langdale and Lemire, 2019): a run that begins on an odd bit is added to its own first bit, so
-// that the carry clears it, and every run left begins on an even bit.
+// Which bytes of a block are second bytes, given which are high. A run of high bytes that begins at
+// a character boundary alternates lead, second, lead, ...; the byte after the run is a second byte
+// when the run is odd in length. `nextIsSecond` (0 or 1) says on entry whether the block's first
+// byte is a second byte and on return whether the next block's is. This is the scan for escaped
+// characters of simdjson (Langdale and Lemire, 2019): a run that begins on an odd bit is added to
+// its own first bit, so that the carry clears it, and every run left begins on an even bit.
 [[nodiscard]] constexpr std::uint64_t secondBytesOf(std::uint64_t high,
                                                     std::uint64_t& nextIsSecond) noexcept {
     constexpr std::uint64_t evenBits = 0x5555555555555555U;
@@ -160,34 +154,6 @@ void forEachWordByByte(std::string_view input, Visit&& visit) {
 }
 
 #if MORSE_HAS_SSE2_READING
-
-// Whether the processor runs SSE2 instructions: always, where the build assumes it.
-[[nodiscard]] inline bool sse2Available() noexcept {
-#if defined(__SSE2__)
-    return true;
-#else
-    static const bool available = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("sse2") != 0;
-    }();
-    return available;
-#endif
-}
-
-// (No lambdas in the SSE2 code: a lambda is not compiled for SSE2, and cannot take or give
-// SSE2 values on a 32-bit build.)
-
-[[nodiscard]] MORSE_SSE2_TARGET inline __m128i everyByte(unsigned char byte) noexcept {
-    return _mm_set1_epi8(static_cast<char>(byte));
-}
-
-[[nodiscard]] MORSE_SSE2_TARGET inline __m128i sixteenBytesAt(const char* bytes) noexcept {
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
-}
-
-[[nodiscard]] MORSE_SSE2_TARGET inline std::uint64_t highBitsOf(__m128i bytes) noexcept {
-    return static_cast<std::uint32_t>(_mm_movemask_epi8(bytes));
-}
 
 // FF in each byte i whose bit i of `bits` is set, 00 in the others.
 [[nodiscard]] MORSE_SSE2_TARGET inline __m128i bytesOfBits(std::uint32_t bits) noexcept {
@@ -202,17 +168,12 @@ void forEachWordByByte(std::string_view input, Visit&& visit) {
 
 // Calls `visit` with each word of lanes of the input, as forEachWordByByte does. A block of 64
 // bytes without a high byte that starts at a character boundary is handed on as it is. Any other
-// block is read as bit masks, one bit per byte: which bytes are high, which are A3, which are
-// second bytes. A byte is kept where it is a one-byte character, or a high second byte after A3
-// (less its high bit), and cleared everywhere else. The bytes after the last whole block are read
-// byte by byte.
+// block is read as masks: which bytes are high, which are A3, which are second bytes. A byte is
+// kept where it is a one-byte character, or a high second byte after A3 (less its high bit), and
+// cleared everywhere else. The bytes after the last whole block are read byte by byte.
 template <class Visit>
 MORSE_SSE2_TARGET void forEachWordSse2(std::string_view input, Visit&& visit) {
     static_assert(std::endian::native == std::endian::little, "x86 stores the first byte lowest");
-    constexpr std::size_t blockSize = 64;
-    // The reading is quick enough that the processor may not fetch the input from memory in
-    // time unless told to: 16 MiB read at a third of the speed of 1 MiB, on a virtual machine.
-    constexpr std::size_t prefetchDistance = 1024;
     const char* next = input.data();
     const char* const end = next + input.size();
     const __m128i fullWidthLeads = everyByte(fullWidthLead);
@@ -220,13 +181,9 @@ MORSE_SSE2_TARGET void forEachWordSse2(std::string_view input, Visit&& visit) {
     std::uint64_t nextIsSecond = 0;
     std::uint64_t afterFullWidthLead = 0;  // whether the byte before the block is A3
     while (static_cast<std::size_t>(end - next) >= blockSize) {
-        if (static_cast<std::size_t>(end - next) > prefetchDistance) {
-            __builtin_prefetch(next + prefetchDistance);
-        }
-        std::uint64_t high = 0;
-        for (unsigned i = 0; i < 4; ++i) {
-            high |= highBitsOf(sixteenBytesAt(next + 16 * i)) << (16 * i);
-        }
+        prefetchInput(next, end);
+        const Sse2Block block = blockAt(next);
+        const BlockMask high = highBytesOf(block);
         if ((high | nextIsSecond) == 0) {
             // Plain ASCII from a character boundary on, the usual block: every byte is its own
             // lane, and the block ends at a character boundary that is no A3.
@@ -239,22 +196,16 @@ MORSE_SSE2_TARGET void forEachWordSse2(std::string_view input, Visit&& visit) {
             next += blockSize;
             continue;
         }
-        std::uint64_t fullWidthLeadBytes = 0;
-        for (unsigned i = 0; i < 4; ++i) {
-            fullWidthLeadBytes |=
-                highBitsOf(_mm_cmpeq_epi8(sixteenBytesAt(next + 16 * i), fullWidthLeads))
-                << (16 * i);
-        }
+        const BlockMask fullWidthLeadBytes = bytesEqualTo(block, fullWidthLeads);
         const std::uint64_t seconds = secondBytesOf(high, nextIsSecond);
         const std::uint64_t afterFullWidth = (fullWidthLeadBytes << 1) | afterFullWidthLead;
         const std::uint64_t kept = ~(high | seconds) | (seconds & high & afterFullWidth);
         afterFullWidthLead = fullWidthLeadBytes >> 63;
-        for (unsigned i = 0; i < 4; ++i) {
+        for (unsigned i = 0; i < blockSize / 16; ++i) {
             const __m128i keptBytes = bytesOfBits(static_cast<std::uint32_t>(kept >> (16 * i)));
             alignas(16) std::array<LaneWord, 16 / lanesPerWord> words{};
-            _mm_store_si128(
-                reinterpret_cast<__m128i*>(words.data()),
-                _mm_and_si128(_mm_and_si128(sixteenBytesAt(next + 16 * i), keptBytes), sevenBits));
+            _mm_store_si128(reinterpret_cast<__m128i*>(words.data()),
+                            _mm_and_si128(_mm_and_si128(block.parts[i], keptBytes), sevenBits));
             for (const LaneWord word : words) {
                 visit(word);
             }

@@ -50,9 +50,10 @@ public:
     // storage for the upper bound is reserved and holds the text for its whole life; the pages
     // after the text's end are given back. None if the reservation is refused.
     template <class Writer>
-    [[nodiscard]] static std::optional<ByteText> buildWithin(std::size_t upperBound,
-                                                             Writer&& write) {
-        std::unique_ptr<char[]> bytes = reserveTextBytes(upperBound);
+    [[nodiscard]] static std::optional<ByteText> buildWithin(
+        std::size_t upperBound, Writer&& write,
+        ReservedPages pages = ReservedPages::hugeWhereLarge) {
+        std::unique_ptr<char[]> bytes = reserveTextBytes(upperBound, pages);
         if (!bytes) {
             return std::nullopt;
         }

@@ -42,9 +42,23 @@ void preferHugePages(char* bytes, std::size_t count) noexcept {
     }
 }
 
+// Storage that stays on pages of the usual size, even where the system backs large storage with
+// huge pages unasked. Only the pages that lie wholly inside it are marked: a huge page never fits
+// in what is left at either end.
+void avoidHugePages(char* bytes, std::size_t count) noexcept {
+    if (count < hugePageSize) {
+        return;
+    }
+    const auto pageSize = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const auto first = roundUp(reinterpret_cast<std::uintptr_t>(bytes), pageSize);
+    const auto last = roundDown(reinterpret_cast<std::uintptr_t>(bytes) + count, pageSize);
+    (void)madvise(reinterpret_cast<void*>(first), last - first, MADV_NOHUGEPAGE);
+}
+
 #else
 
 void preferHugePages(char* /*bytes*/, std::size_t /*count*/) noexcept {}
+void avoidHugePages(char* /*bytes*/, std::size_t /*count*/) noexcept {}
 
 #endif
 
@@ -63,10 +77,14 @@ std::unique_ptr<char[]> allocateTextBytes(std::size_t count) {
     }
 }
 
-std::unique_ptr<char[]> reserveTextBytes(std::size_t upperBound) noexcept {
+std::unique_ptr<char[]> reserveTextBytes(std::size_t upperBound, ReservedPages pages) noexcept {
     try {
         auto bytes = std::make_unique_for_overwrite<char[]>(upperBound);
-        preferHugePages(bytes.get(), upperBound);
+        if (pages == ReservedPages::hugeWhereLarge) {
+            preferHugePages(bytes.get(), upperBound);
+        } else {
+            avoidHugePages(bytes.get(), upperBound);
+        }
         return bytes;
     } catch (const std::bad_alloc&) {
         return nullptr;

@@ -29,10 +29,16 @@ inline constexpr bool unwrittenReservationIsFree = true;
 inline constexpr bool unwrittenReservationIsFree = false;
 #endif
 
+// Which pages a large reservation is backed by. Huge pages cost far fewer first-touch faults, but
+// each is backed whole on its first touch, so a text that ends early in one holds up to a huge
+// page more than it needs: usual pages for texts that may fill only a little of their reservation.
+enum class ReservedPages { hugeWhereLarge, usual };
+
 // Uninitialised storage for up to `upperBound` bytes (1 to maxTextLength), or null where the
 // system refuses it: a reservation can be far larger than the text, so failing to get one is not
 // yet running out of memory.
-[[nodiscard]] std::unique_ptr<char[]> reserveTextBytes(std::size_t upperBound) noexcept;
+[[nodiscard]] std::unique_ptr<char[]> reserveTextBytes(
+    std::size_t upperBound, ReservedPages pages = ReservedPages::hugeWhereLarge) noexcept;
 
 // Gives the pages of a reservation that lie wholly after its first `written` bytes back to the
 // system, so that only the text stays resident; where that cannot be done, nothing happens.

@@ -131,4 +131,64 @@ TEST(DecodeFromMorse, EveryCodeOfTheTable) {
     }
 }
 
+// The decoder reads long inputs in windows of 64 bytes that overlap by eight: every code must be
+// read wherever it stands against their edges, the start and the end of the input included.
+TEST(DecodeFromMorse, ReadsEveryCodeAtEveryPosition) {
+    for (std::size_t before = 0; before < 140; ++before) {
+        SCOPED_TRACE(before);
+        const std::string cuts(before, ' ');
+        for (const morse::CodeEntry& row : morse::codeTable) {
+            const std::string code(row.code);
+            const std::string character(row.character);
+            ASSERT_EQ(morse::decodeFromMorse(t(cuts + code), t(" ")), t(character)) << code;
+            ASSERT_EQ(morse::decodeFromMorse(t(cuts + code + " -"), t(" ")), t(character + "T"));
+            // Glued to what stands before it, or run on to eight marks, it is no code.
+            const std::string eightMarks = std::string(8 - code.size(), '-') + code;
+            ASSERT_EQ(morse::decodeFromMorse(t(cuts + "x" + code), t(" ")), t(""));
+            ASSERT_EQ(morse::decodeFromMorse(t(cuts + eightMarks + " "), t(" ")), t(""));
+        }
+    }
+}
+
+// A look-alike mark or a two-byte character far into the input changes how the whole input is
+// read; what was read before it must count once.
+TEST(DecodeFromMorse, LookAlikesFarIntoTheInput) {
+    std::string codes;
+    for (int i = 0; i < 100; ++i) {
+        codes += ".-/";
+    }
+    const std::string as(100, 'A');
+    const struct {
+        std::string ending;
+        std::string expected;
+    } cases[] = {
+        {"***", as + "S"},
+        {"\xA1\xF1", as + "E"},
+        {"\xD6\xD0/-", as + "T"},
+        {"-\x80", as + "T"},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(t(one.ending));
+        EXPECT_EQ(morse::decodeFromMorse(t(codes + one.ending), t("/")), t(one.expected));
+    }
+}
+
+// Inputs long enough to be decoded into room as long as the input, among them the densest one,
+// one character for every two bytes, and ones that end without a separator.
+TEST(DecodeFromMorse, LongInputs) {
+    const std::size_t count = 40000;
+    std::string dots;
+    std::string dashes;
+    for (std::size_t i = 0; i < count; ++i) {
+        dots += "./";
+        dashes += "-/";
+    }
+    EXPECT_EQ(morse::decodeFromMorse(t(dots), t("/")), t(std::string(count, 'E')));
+    EXPECT_EQ(morse::decodeFromMorse(t(dashes + "..."), t("/")), t(std::string(count, 'T') + "S"));
+    EXPECT_EQ(morse::decodeFromMorse(t(dots + "x"), t("/")), t(std::string(count, 'E')));
+    EXPECT_EQ(morse::decodeFromMorse(t(std::string(2 * count, '-')), t("/")), t(""));
+    EXPECT_EQ(morse::decodeFromMorse(t(dots), t("")), t(""));
+    EXPECT_EQ(morse::decodeFromMorse(t(dots + "*"), t("/")), t(std::string(count + 1, 'E')));
+}
+
 }  // namespace

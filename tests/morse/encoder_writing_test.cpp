@@ -1,9 +1,10 @@
 // The encoder writes each character's code and separator as one copy of a fixed-size slot: two
 // characters to a slot of 16 bytes for a separator of at most one byte and an input of 64 KiB or
-// more, one character to a slot of 8 or 16 bytes for shorter inputs or separators up to 9 bytes,
-// and byte for byte for longer separators and wherever a slot would run past the end of the
-// result. These tests cross each of those paths and their edges, on inputs too long for the
-// step-by-step encoder, against a plain encoder written here.
+// more (or wherever morse/encoder_writing.h asks for it), one character to a slot of 8 or 16 bytes
+// for shorter inputs or separators up to 9 bytes, and byte for byte for longer separators and
+// wherever a slot would run past the end of the result. These tests cross each of those paths and
+// their edges, on inputs too long for the step-by-step encoder, against a plain encoder written
+// here.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +17,7 @@
 
 #include "morse/code_table.h"
 #include "morse/encoder.h"
+#include "morse/encoder_writing.h"
 #include "text/byte_text.h"
 #include "text/character_rule.h"
 
@@ -90,8 +92,11 @@ std::string mixedText(std::size_t length, std::uint32_t seed) {
     return text;
 }
 
-::testing::AssertionResult encodesPlainly(std::string_view input, std::string_view separator) {
-    const ByteText encoded = morse::encodeToMorse(ByteText(input), ByteText(separator));
+using Encoder = ByteText (*)(const ByteText& input, const ByteText& separator);
+
+::testing::AssertionResult encodesPlainly(std::string_view input, std::string_view separator,
+                                          Encoder encode = morse::encodeToMorse) {
+    const ByteText encoded = encode(ByteText(input), ByteText(separator));
     const std::string expected = plainEncoding(input, separator);
     if (encoded.bytes() == expected) {
         return ::testing::AssertionSuccess();
@@ -142,6 +147,17 @@ TEST(EncoderWriting, WritesEveryPairOfCharactersInOneCopy) {
     ASSERT_GE(input.size(), std::size_t{65536});
     for (const std::string_view separator : separators) {
         ASSERT_TRUE(encodesPlainly(input, separator));
+    }
+}
+
+// The same path asked for on inputs of any length, as the encoder fuzzer does: separators of at
+// most one byte, and others, which it leaves to the usual writing.
+TEST(EncoderWriting, WritesTwoCharactersToACopyWhenAskedAtAnyLength) {
+    for (const std::string_view separator : separators) {
+        for (const std::size_t length : lengths) {
+            ASSERT_TRUE(encodesPlainly(mixedText(length, 20240229), separator,
+                                       morse::detail::encodeTwoToACopy));
+        }
     }
 }
 

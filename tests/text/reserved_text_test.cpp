@@ -78,6 +78,35 @@ TEST(ReservedText, GivesBackThePagesAfterTheText) {
     }
 }
 
+// A reservation on usual pages backs only the pages written into, also where the system would
+// back a large one with huge pages: one byte written at a huge page's start keeps one page.
+TEST(ReservedText, UsualPagesAreBackedOneByOne) {
+    const auto pageSize = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    constexpr std::size_t hugePageSize = std::size_t{2} << 20;
+    const std::size_t upperBound = 8 * hugePageSize;
+    std::size_t residentAround = 0;
+    const std::optional<ByteText> built = ByteText::buildWithin(
+        upperBound,
+        [&](char* out) {
+            const auto start = reinterpret_cast<std::uintptr_t>(out);
+            const std::uintptr_t aligned = (start + hugePageSize - 1) / hugePageSize * hugePageSize;
+            char* const touched = out + (aligned - start);
+            *touched = 'A';
+            std::vector<unsigned char> resident(hugePageSize / pageSize);
+            if (mincore(touched, hugePageSize, resident.data()) == 0) {
+                for (const unsigned char page : resident) {
+                    residentAround += page & 1U;
+                }
+            }
+            out[0] = 'A';
+            return std::size_t{1};
+        },
+        text::ReservedPages::usual);
+    ASSERT_TRUE(built.has_value());
+    EXPECT_EQ(*built, ByteText("A"));
+    EXPECT_EQ(residentAround, 1U);
+}
+
 #endif
 
 }  // namespace
