@@ -23,8 +23,6 @@ struct Window {
     QPointer<QMainWindow> frame;
     std::array<QPointer<QWidget>, app::controlCount> controls{};  // by app::indexOf
     app::FocusMemory focusMemory;
-    // The exit code that closing the window asked the event loop for.
-    std::optional<int> stopRequest;
 };
 
 }  // namespace toolkit

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 
+#include "app/exit_codes.h"
 #include "app/keyboard_rules.h"
 #include "app/toolkit/qt/native_window.h"
 
@@ -54,8 +55,7 @@ public:
                 return false;
             case QEvent::Close:
                 if (watched == window_.frame) {
-                    window_.stopRequest = 0;
-                    QCoreApplication::exit(0);
+                    QCoreApplication::exit(app::closedExitCode);
                 }
                 return false;
             default:
