@@ -26,12 +26,8 @@ namespace driver {
 
 // Handles the pending events, the window's keys through its keyboard rules, until none has come
 // for a moment; `window` is null once the fixture has taken the window down. A stop request of
-// the event loop is kept for stopRequest() instead of ending anything.
+// the event loop that comes meanwhile is dropped.
 void settle(toolkit::Window* window);
-
-// The exit code of the last stop request that closing the window made; none when none came.
-[[nodiscard]] std::optional<int> stopRequest(toolkit::Window& window);
-void forgetStopRequest();
 
 // Whether the window is still open.
 [[nodiscard]] bool isOpen(toolkit::Window& window);
@@ -46,10 +42,37 @@ void putText(toolkit::Window& window, app::ControlId box, std::u16string_view te
 // line at it (Qt, whose boxes then read CR LF there).
 [[nodiscard]] bool boxesKeepLoneCarriageReturns();
 
-enum class Keystroke { tab, shiftTab, escape, enter, f1, space, undo };
+enum class Keystroke {
+    tab,
+    shiftTab,
+    escape,
+    enter,
+    keypadEnter,
+    f1,
+    space,
+    undo,        // Ctrl+Z
+    selectLeft,  // Shift+Left: the selection grows by the character before the caret
+    selectAll,   // Ctrl+A
+    copy,        // Ctrl+C
+    paste,       // Ctrl+V
+};
 
 // One key pressed and released through the toolkit's real input path, then settle().
 void press(toolkit::Window& window, Keystroke key);
+
+// The characters typed through the toolkit's real input path into the control with the focus,
+// then settle().
+void type(toolkit::Window& window, std::u16string_view characters);
+
+// The text on the clipboard, as another program puts it there and reads it.
+void putOnClipboard(std::u16string_view text);
+[[nodiscard]] std::u16string clipboardText();
+
+// Presses the key through the real input path and runs the program's own event loop
+// (toolkit::runEventLoop) until it returns: its exit code, none when it has not returned within
+// `patience` (the driver then stops the loop itself).
+[[nodiscard]] std::optional<int> pressAndRunEventLoop(toolkit::Window& window, Keystroke key,
+                                                      std::chrono::milliseconds patience);
 
 // Puts the focus into the control, with the caret at the end of a box's text.
 void focus(toolkit::Window& window, app::ControlId control);
@@ -62,6 +85,10 @@ void setVisible(toolkit::Window& window, app::ControlId control, bool visible);
 
 // A click on a button, or a menu item chosen by the mouse, then settle().
 void click(toolkit::Window& window, app::ControlId button);
+
+// A press and release of the left mouse button at a point of a control (client coordinates of
+// the control), through the toolkit's real input path as the user's mouse gives it, then settle().
+void clickAt(toolkit::Window& window, app::ControlId control, app::Point point);
 void chooseMenuItem(toolkit::Window& window, std::size_t item);
 
 struct CaretPlace {
@@ -92,8 +119,10 @@ struct SeenMessageBox {
 };
 
 // Runs `open`, which may show a message box, and waits up to `patience` for a box: records it
-// and whether the main window took input meanwhile, then presses its OK button. None when no box
-// came.
+// and whether the main window took input meanwhile, then, while it is still open, clicks into the
+// input box, types "x" and clicks the button "明文→摩斯码" of the main window with the real mouse
+// and keyboard (a window that the box does not block would take them), and presses its OK button.
+// None when no box came; a window that is not a message box fails the test and is closed.
 [[nodiscard]] std::optional<SeenMessageBox> watchMessageBox(toolkit::Window& window,
                                                             const std::function<void()>& open,
                                                             std::chrono::milliseconds patience);
