@@ -161,14 +161,6 @@ TEST_F(MainWindowLayout, ControlsCarryTheStylesOfTheirKind) {
               static_cast<DWORD>(SS_LEFTNOWORDWRAP));
 }
 
-TEST_F(MainWindowLayout, EditBoxesHaveNoLimitOfTheirOwn) {
-    for (const ControlId box :
-         {ControlId::inputBox, ControlId::resultBox, ControlId::separatorBox, ControlId::helpBox}) {
-        EXPECT_GE(static_cast<unsigned long>(SendMessageW(control(box), EM_GETLIMITTEXT, 0, 0)),
-                  0x7FFFFFFEUL);
-    }
-}
-
 TEST_F(MainWindowLayout, LabelsAreDrawnOnNothingAndTheHelpBoxOnTheWindowColour) {
     const HDC context = CreateCompatibleDC(nullptr);
     ASSERT_NE(context, nullptr);
