@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/toolkit/toolkit.h"
 #include "app/window_definition.h"
@@ -98,6 +99,45 @@ struct CaretPlace {
     bool canUndo = true;       // the box's undo has something to take back
 };
 [[nodiscard]] CaretPlace caretPlace(toolkit::Window& window, app::ControlId box);
+
+// Where a control is: its top-left corner in the client area, below the menu bar, and its size.
+struct Placement {
+    app::Point place;
+    app::Size size;
+    friend bool operator==(const Placement&, const Placement&) = default;
+};
+[[nodiscard]] Placement placementOf(toolkit::Window& window, app::ControlId control);
+
+// The window's outer size: frame, title bar and menu bar included.
+[[nodiscard]] app::Size outerSize(toolkit::Window& window);
+
+// The controls from the top of the stacking order down.
+[[nodiscard]] std::vector<app::ControlId> stackingOrder(toolkit::Window& window);
+
+struct SeenMenuItem {
+    std::u16string text;
+    bool enabled = false;
+    bool checkable = true;    // can carry a tick mark
+    bool hasShortcut = true;  // a shortcut key or a keyboard-access letter
+    bool opensMenu = true;
+};
+struct SeenMenu {
+    std::vector<SeenMenuItem> bar;       // the items of the menu bar
+    std::vector<SeenMenuItem> dropDown;  // the items of the first one's drop-down menu
+};
+[[nodiscard]] SeenMenu menuOf(toolkit::Window& window);
+
+struct SeenIconImage {
+    app::Size size;
+    int bitsPerPixel = 0;
+};
+// The images of the window's own icon; none when it has no icon of its own.
+[[nodiscard]] std::vector<SeenIconImage> iconOf(toolkit::Window& window);
+
+// The name that a screen reader says for the control; none where the platform keeps no name that
+// a program gives (Wine's accessibility service does not).
+[[nodiscard]] std::optional<std::u16string> accessibleName(toolkit::Window& window,
+                                                           app::ControlId control);
 
 // Another window of the program's process takes the activation; the main window is inactive
 // until returnToWindow() activates it again, as a user switching back would.

@@ -1,5 +1,6 @@
 // The contract tests' driver over the Qt backend: keys and clicks as Qt's test events through the
 // application's event filters, texts and carets read from the widgets.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -280,6 +281,71 @@ CaretPlace caretPlace(toolkit::Window& window, app::ControlId box) {
             .endInView = view.contains(textBox.cursorRect(end).center()),
             .startInView = textBox.verticalScrollBar()->value() == 0,
             .canUndo = textBox.document()->isUndoAvailable()};
+}
+
+Placement placementOf(toolkit::Window& window, app::ControlId control) {
+    // The controls' parent is the client area below the menu bar.
+    const QRect geometry = widgetOf(window, control)->geometry();
+    return {.place = {geometry.x(), geometry.y()}, .size = {geometry.width(), geometry.height()}};
+}
+
+app::Size outerSize(toolkit::Window& window) {
+    const QSize size = window.frame->frameGeometry().size();
+    return {size.width(), size.height()};
+}
+
+std::vector<app::ControlId> stackingOrder(toolkit::Window& window) {
+    // Qt keeps a widget's children from the bottom of the stack to the top.
+    std::vector<app::ControlId> stacked;
+    for (const QObject* child : window.frame->centralWidget()->children()) {
+        if (const auto id = toolkit::qt::controlOfWidget(window, child)) {
+            stacked.insert(stacked.begin(), *id);
+        }
+    }
+    return stacked;
+}
+
+SeenMenu menuOf(toolkit::Window& window) {
+    const auto seen = [](const QAction& action) {
+        return SeenMenuItem{
+            .text = toolkit::qt::utf16FromQString(action.text()),
+            .enabled = action.isEnabled(),
+            .checkable = action.isCheckable(),
+            .hasShortcut = !action.shortcut().isEmpty() || action.text().contains(u'&'),
+            .opensMenu = action.menu() != nullptr,
+        };
+    };
+    SeenMenu menu;
+    for (const QAction* item : window.frame->menuBar()->actions()) {
+        menu.bar.push_back(seen(*item));
+    }
+    if (!window.frame->menuBar()->actions().isEmpty()) {
+        if (const QMenu* dropDown = window.frame->menuBar()->actions().at(0)->menu()) {
+            for (const QAction* item : dropDown->actions()) {
+                menu.dropDown.push_back(seen(*item));
+            }
+        }
+    }
+    return menu;
+}
+
+std::vector<SeenIconImage> iconOf(toolkit::Window& window) {
+    const QIcon icon = window.frame->windowIcon();
+    std::vector<SeenIconImage> images;
+    for (const QSize size : icon.availableSizes()) {
+        images.push_back(
+            {.size = {size.width(), size.height()}, .bitsPerPixel = icon.pixmap(size).depth()});
+    }
+    return images;
+}
+
+std::optional<std::u16string> accessibleName(toolkit::Window& window, app::ControlId control) {
+    QAccessibleInterface* accessible =
+        QAccessible::queryAccessibleInterface(widgetOf(window, control));
+    if (accessible == nullptr) {
+        return u"(no accessible object)";
+    }
+    return toolkit::qt::utf16FromQString(accessible->text(QAccessible::Name));
 }
 
 void activateAnotherWindow(toolkit::Window& window) {

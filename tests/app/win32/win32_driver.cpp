@@ -1,6 +1,9 @@
 // The contract tests' driver over the Win32 backend: keys and clicks through SendInput and the
 // backend's own message handling, texts and carets read from the edit controls.
 #include <windows.h>
+// initguid.h makes oleacc.h define the GUIDs used here.
+#include <initguid.h>
+#include <oleacc.h>
 
 #include <cstring>
 #include <limits>
@@ -74,6 +77,24 @@ void pressKey(Keystroke key) {
             gui::pressWithControl('V');
             break;
     }
+}
+
+// Whether the platform keeps names given to windows; Wine's annotation service answers
+// E_NOTIMPL, and there the boxes keep the names the platform derives itself.
+[[nodiscard]] bool annotationServiceWorks(HWND anyWindow) {
+    void* services = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                IID_IAccPropServices, &services))) {
+        return false;
+    }
+    auto* propertyServices = static_cast<IAccPropServices*>(services);
+    const HRESULT named = propertyServices->SetHwndPropStr(
+        anyWindow, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME, L"probe");
+    MSAAPROPID names[] = {PROPID_ACC_NAME};
+    propertyServices->ClearHwndProps(anyWindow, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                     names, 1);
+    propertyServices->Release();
+    return SUCCEEDED(named);
 }
 
 // No exit code of the program's.
@@ -279,6 +300,114 @@ CaretPlace caretPlace(toolkit::Window& window, app::ControlId box) {
         .startInView = SendMessageW(control, EM_GETFIRSTVISIBLELINE, 0, 0) == 0,
         .canUndo = SendMessageW(control, EM_CANUNDO, 0, 0) != 0,
     };
+}
+
+Placement placementOf(toolkit::Window& window, app::ControlId control) {
+    const HWND handle = controlOf(window, control);
+    RECT rect{};
+    GetWindowRect(handle, &rect);
+    MapWindowPoints(HWND_DESKTOP, GetParent(handle), reinterpret_cast<POINT*>(&rect), 2);
+    return {.place = {rect.left, rect.top},
+            .size = {rect.right - rect.left, rect.bottom - rect.top}};
+}
+
+app::Size outerSize(toolkit::Window& window) {
+    RECT outer{};
+    GetWindowRect(window.frame, &outer);
+    return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
+std::vector<app::ControlId> stackingOrder(toolkit::Window& window) {
+    std::vector<app::ControlId> stacked;
+    for (HWND child = GetWindow(window.frame, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        if (const auto id = toolkit::win32::controlOfHandle(window, child)) {
+            stacked.push_back(*id);
+        }
+    }
+    return stacked;
+}
+
+SeenMenu menuOf(toolkit::Window& window) {
+    const auto itemsOf = [](HMENU menu) {
+        std::vector<SeenMenuItem> items;
+        for (int index = 0; index < GetMenuItemCount(menu); ++index) {
+            wchar_t text[64] = {};
+            MENUITEMINFOW info{};
+            info.cbSize = sizeof info;
+            info.fMask = MIIM_STATE | MIIM_FTYPE | MIIM_SUBMENU | MIIM_STRING | MIIM_CHECKMARKS;
+            info.dwTypeData = text;
+            info.cch = 64;
+            GetMenuItemInfoW(menu, static_cast<UINT>(index), TRUE, &info);
+            const std::wstring_view shown(text);
+            items.push_back({
+                .text = {shown.begin(), shown.end()},
+                .enabled = (info.fState & (MFS_DISABLED | MFS_GRAYED)) == 0,
+                .checkable = (info.fState & MFS_CHECKED) != 0 ||
+                             (info.fType & MFT_RADIOCHECK) != 0 || info.hbmpChecked != nullptr,
+                .hasShortcut = shown.find(L'&') != std::wstring_view::npos ||
+                               shown.find(L'\t') != std::wstring_view::npos,
+                .opensMenu = info.hSubMenu != nullptr,
+            });
+        }
+        return items;
+    };
+    SeenMenu seen;
+    const HMENU bar = GetMenu(window.frame);
+    if (bar == nullptr) {
+        return seen;
+    }
+    seen.bar = itemsOf(bar);
+    if (const HMENU dropDown = GetSubMenu(bar, 0)) {
+        seen.dropDown = itemsOf(dropDown);
+    }
+    return seen;
+}
+
+std::vector<SeenIconImage> iconOf(toolkit::Window& window) {
+    std::vector<SeenIconImage> images;
+    for (const int kind : {ICON_BIG, ICON_SMALL}) {
+        const auto icon = reinterpret_cast<HICON>(
+            SendMessageW(window.frame, WM_GETICON, static_cast<WPARAM>(kind), 0));
+        ICONINFO info{};
+        if (icon == nullptr || !GetIconInfo(icon, &info)) {
+            continue;
+        }
+        BITMAP colour{};
+        if (GetObjectW(info.hbmColor, sizeof colour, &colour) != 0) {
+            images.push_back(
+                {.size = {colour.bmWidth, colour.bmHeight}, .bitsPerPixel = colour.bmBitsPixel});
+        }
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+    }
+    return images;
+}
+
+std::optional<std::u16string> accessibleName(toolkit::Window& window, app::ControlId control) {
+    if (!annotationServiceWorks(controlOf(window, app::ControlId::helpBox))) {
+        return std::nullopt;
+    }
+    void* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(controlOf(window, control),
+                                          static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                          &object))) {
+        return u"(no accessible object)";
+    }
+    auto* accessible = static_cast<IAccessible*>(object);
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    std::u16string result = u"(no name)";
+    if (SUCCEEDED(accessible->get_accName(self, &name)) && name != nullptr) {
+        const std::wstring_view said(name);
+        result.assign(said.begin(), said.end());
+        SysFreeString(name);
+    }
+    accessible->Release();
+    return result;
 }
 
 void activateAnotherWindow(toolkit::Window& window) {
