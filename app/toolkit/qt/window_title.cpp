@@ -30,6 +30,10 @@ struct FreeReply {
 
 void setShownTitle(QWidget& window, const QString& title) {
     window.setWindowTitle(title);
+    // Qt hands every other title over as it is, WM_NAME in the encoding that the desktop reads.
+    if (!title.isEmpty()) {
+        return;
+    }
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (QGuiApplication::platformName() != QStringLiteral("xcb") || x11 == nullptr ||
         x11->connection() == nullptr) {
@@ -37,16 +41,12 @@ void setShownTitle(QWidget& window, const QString& title) {
     }
     xcb_connection_t* const connection = x11->connection();
     const auto native = static_cast<xcb_window_t>(window.winId());
-    const QByteArray utf8 = title.toUtf8();
-    const auto length = static_cast<std::uint32_t>(utf8.size());
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, native,
                         atomNamed(connection, "_NET_WM_NAME"), atomNamed(connection, "UTF8_STRING"),
-                        8, length, utf8.constData());
-    // The older name, for managers that read only it; its type allows Latin-1 text only.
-    const QByteArray latin1 = title.toLatin1();
+                        8, 0, nullptr);
+    // The older name, for managers that read only it.
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, native, XCB_ATOM_WM_NAME,
-                        XCB_ATOM_STRING, 8, static_cast<std::uint32_t>(latin1.size()),
-                        latin1.constData());
+                        XCB_ATOM_STRING, 8, 0, nullptr);
     xcb_flush(connection);
 }
 
