@@ -69,6 +69,9 @@ void type(toolkit::Window& window, std::u16string_view characters);
 void putOnClipboard(std::u16string_view text);
 [[nodiscard]] std::u16string clipboardText();
 
+// Leaves the clipboard empty, as on a desktop where nothing has been copied yet.
+void emptyClipboard();
+
 // Presses the key through the real input path and runs the program's own event loop
 // (toolkit::runEventLoop) until it returns: its exit code, none when it has not returned within
 // `patience` (the driver then stops the loop itself).

@@ -130,6 +130,18 @@ TEST_F(Typing, PastesLongerThan32767CharactersArriveWholeInEveryEditableBox) {
     }
 }
 
+TEST_F(Typing, PastingFromAnEmptyClipboardChangesNothing) {
+    for (const ControlId box : editableBoxes) {
+        SCOPED_TRACE(nameOf(box));
+        setText(box, "ab");
+        driver::emptyClipboard();
+        driver::focus(window(), box);
+        driver::press(window(), Keystroke::paste);
+        EXPECT_EQ(text(box), "ab");
+        EXPECT_TRUE(driver::isOpen(window()));
+    }
+}
+
 TEST_F(Typing, TheHelpBoxTakesTheFocusByTabCanBeCopiedButNotChanged) {
     driver::focus(window(), encodeButton);
     driver::press(window(), Keystroke::tab);

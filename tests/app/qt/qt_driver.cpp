@@ -208,6 +208,10 @@ void putOnClipboard(std::u16string_view text) {
     QGuiApplication::clipboard()->setText(toolkit::qt::qStringFromUtf16(text));
 }
 
+void emptyClipboard() {
+    QGuiApplication::clipboard()->clear();
+}
+
 std::u16string clipboardText() {
     return toolkit::qt::utf16FromQString(QGuiApplication::clipboard()->text());
 }

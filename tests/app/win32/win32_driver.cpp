@@ -221,6 +221,12 @@ void putOnClipboard(std::u16string_view text) {
     ASSERT_TRUE(handedOver) << "the clipboard took no text";
 }
 
+void emptyClipboard() {
+    ASSERT_TRUE(OpenClipboard(clipboardOwner()));
+    EmptyClipboard();
+    CloseClipboard();
+}
+
 std::u16string clipboardText() {
     if (!OpenClipboard(clipboardOwner())) {
         return u"(clipboard not open)";
