@@ -53,7 +53,8 @@ void showMainWindow(Window& window);
 void setBoxText(Window& window, app::ControlId box, const text::ByteText& text);
 
 // Puts the caret at the end, scrolls it into view and inserts the text there as an edit that undo
-// cannot take back; the caret ends after it, in view. Works on read-only boxes too.
+// cannot take back; the caret ends after it, in view. For the multi-line boxes, read-only ones
+// too: the program appends only to the result box.
 void appendBoxText(Window& window, app::ControlId box, const text::ByteText& text);
 
 // A box with the message, the caption as its title (empty: an empty title bar), one OK button
