@@ -5,11 +5,10 @@
 
 #include <cstddef>
 
+#include "app/exit_codes.h"
 #include "text/byte_text.h"
 
 namespace app {
-
-inline constexpr int fatalExitCode = -1;
 
 // "运行时出错!" and CR LF; then, for a non-empty message, CR LF, "错误信息：", the message and
 // CR LF. No location part follows.

@@ -29,4 +29,25 @@ private:
     std::optional<ControlId> remembered_;
 };
 
+// How the keyboard focus reaches a box.
+enum class FocusArrival {
+    tab,
+    shiftTab,
+    click,
+    windowActivated,  // the user came back from another window or a closed message box
+};
+
+enum class CaretOnArrival {
+    keepAsLeft,    // caret and selection as they were when the focus left the box
+    placeAtClick,  // the caret goes where the mouse pressed, as the platform places it
+};
+
+// What a box does with its caret and selection when the focus arrives. Only a click moves the
+// caret: Tab into a box that holds text, then typing, adds to the text and does not replace it,
+// and a selection made before the focus left is still there (shown again) when it comes back.
+[[nodiscard]] constexpr CaretOnArrival caretOnArrival(FocusArrival arrival) noexcept {
+    return arrival == FocusArrival::click ? CaretOnArrival::placeAtClick
+                                          : CaretOnArrival::keepAsLeft;
+}
+
 }  // namespace app

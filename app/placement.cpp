@@ -11,9 +11,9 @@ Point centredOnScreen(Size outerSize, Size screen) noexcept {
             std::max(0, (screen.height - outerSize.height) / 2)};
 }
 
-std::int32_t oneLineBoxHeight(std::int32_t definedHeight, std::int32_t lineHeight,
+std::int32_t oneLineBoxHeight(std::int32_t definedHeight, std::int32_t sampleHeight,
                               std::int32_t edgeHeight) noexcept {
-    return std::max(definedHeight, lineHeight + 2 * edgeHeight);
+    return std::max(definedHeight, sampleHeight + 2 * edgeHeight);
 }
 
 }  // namespace app

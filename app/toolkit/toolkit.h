@@ -45,10 +45,10 @@ enum class MessageIcon { none, error };
 // Shows and activates the window; the focus goes where app::FocusMemory puts it.
 void showMainWindow(Window& window);
 
-// Takes the user's input until the main window is closed, and returns 0 then. Tab, Shift+Tab,
-// Esc and Enter pressed anywhere in the window are the window's first (app/keyboard_rules.h):
-// the focused control sees only what the rules leave to it. Closing the window by its close
-// button, its system menu, the platform's close shortcut or Esc asks nothing.
+// Takes the user's input until the main window is closed, and returns app::closedExitCode then.
+// Tab, Shift+Tab, Esc and Enter pressed anywhere in the window are the window's first
+// (app/keyboard_rules.h): the focused control sees only what the rules leave to it. Closing the
+// window by its close button, its system menu, the platform's close shortcut or Esc asks nothing.
 [[nodiscard]] int runEventLoop(Window& window);
 
 // The box's whole text, nothing trimmed; the empty text for an empty box.
@@ -58,7 +58,8 @@ void showMainWindow(Window& window);
 void setBoxText(Window& window, app::ControlId box, const text::ByteText& text);
 
 // Puts the caret at the end, scrolls it into view and inserts the text there as an edit that undo
-// cannot take back; the caret ends after it, in view. Works on read-only boxes too.
+// cannot take back; the caret ends after it, in view. For the multi-line boxes, read-only ones
+// too: the program appends only to the result box.
 void appendBoxText(Window& window, app::ControlId box, const text::ByteText& text);
 
 // A box with the message, the caption as its title (empty: an empty title bar), one OK button

@@ -27,7 +27,7 @@ TEST(CentredOnScreen, HalvesTheDifferenceAndKeepsTheCornerOnTheScreen) {
 
 TEST(OneLineBoxHeight, RaisesOnlyABoxTooLowForItsFont) {
     const struct {
-        std::int32_t defined, line, edge, expected;
+        std::int32_t defined, sample, edge, expected;
     } cases[] = {
         {20, 13, 2, 20},  // the default font: enough room
         {20, 16, 2, 20},  // exactly enough
@@ -35,7 +35,7 @@ TEST(OneLineBoxHeight, RaisesOnlyABoxTooLowForItsFont) {
         {10, 13, 2, 17},
     };
     for (const auto& testCase : cases) {
-        EXPECT_EQ(app::oneLineBoxHeight(testCase.defined, testCase.line, testCase.edge),
+        EXPECT_EQ(app::oneLineBoxHeight(testCase.defined, testCase.sample, testCase.edge),
                   testCase.expected);
     }
 }

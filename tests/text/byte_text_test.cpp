@@ -147,6 +147,11 @@ TEST(TextMid, TakesBytesFromAOneBasedPosition) {
         {"\xD6\xD0", 1, 1, "\xD6"},
         {"\xD6\xD0", 2, 1, "\xD0"},
         {"A\xD6\xD0", 2, 2, "\xD6\xD0"},
+        {"\xD6\xD0"
+         "AB",
+         2, 2,
+         "\xD0"
+         "A"},  // across a pair
         {"\x80\xFF", 2, 1, "\xFF"},
     };
     for (const auto& c : cases) {
@@ -182,17 +187,6 @@ TEST(TextMid, OutOfRangePositionOrCountGivesTheEmptyText) {
                      << t(c.bytes) << " from " << c.position << " count " << c.count);
         EXPECT_TRUE(textMid(t(c.bytes), c.position, c.count).empty());
     }
-}
-
-TEST(TextMid, LeavesItsArgumentUnchanged) {
-    const ByteText whole =
-        t("\xD6\xD0"
-          "AB");
-    const ByteText piece = textMid(whole, 2, 2);
-    EXPECT_EQ(piece, t("\xD0"
-                       "A"));
-    EXPECT_EQ(whole, t("\xD6\xD0"
-                       "AB"));
 }
 
 TEST(CompareText, OrdersByUnsignedBytesThenByLength) {

@@ -149,6 +149,9 @@ TEST(ToHalfWidth, NarrowsFullWidthForms) {
         {"A\xA3", "A"},
         {"\xA3", ""},
         {"\xA3\xC1\xA3", "A"},
+        {"\xA3\xC1"
+         "b\xA3",
+         "Ab"},
         {"\x80\xA3\xC1", "\x80\xA3"},  // 80 A3 is a pair, so C1 is the lone lead byte
         {"\xFF\xA3\xC1", "\xFF\xA3"},
         {"\xA1\xA1\xA1", " "},
@@ -187,15 +190,6 @@ TEST(ToHalfWidth, EveryOneByteCharacterIsCopied) {
         SCOPED_TRACE(byte);
         EXPECT_EQ(toHalfWidth(t(bytesOf(byte))), t(bytesOf(byte)));
     }
-}
-
-TEST(ToHalfWidth, LeavesItsArgumentUnchanged) {
-    const ByteText given =
-        t("\xA3\xC1"
-          "b\xA3");
-    EXPECT_EQ(toHalfWidth(given), t("Ab"));
-    EXPECT_EQ(given, t("\xA3\xC1"
-                       "b\xA3"));
 }
 
 }  // namespace

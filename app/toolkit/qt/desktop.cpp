@@ -10,6 +10,7 @@
 #include "app/toolkit/qt/frame_extents.h"
 #include "app/toolkit/qt/native_window.h"
 #include "app/toolkit/qt/text_boundary.h"
+#include "app/toolkit/qt/window_title.h"
 
 namespace toolkit::qt {
 
@@ -48,10 +49,10 @@ int runEventLoop(Window& /*window*/) {
 void showMessageBox(const text::ByteText& message, const text::ByteText& caption,
                     MessageIcon icon) {
     QMessageBox box(icon == MessageIcon::error ? QMessageBox::Critical : QMessageBox::NoIcon,
-                    qt::qStringFromCodePage936(caption.bytes()),
-                    qt::qStringFromCodePage936(message.bytes()), QMessageBox::Ok);
+                    QString(), qt::qStringFromCodePage936(message.bytes()), QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.setTextFormat(Qt::PlainText);
+    qt::setShownTitle(box, qt::qStringFromCodePage936(caption.bytes()));
     if (qt::onWayland()) {
         // The compositor would place an ownerless box anywhere, far from the window it speaks
         // for; tied to the main window's surface it opens over it. The box keeps no owner

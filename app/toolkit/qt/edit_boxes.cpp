@@ -44,23 +44,17 @@ void setBoxText(Window& window, app::ControlId box, const text::ByteText& text) 
 
 void appendBoxText(Window& window, app::ControlId box, const text::ByteText& text) {
     const QString addition = qt::qStringFromCodePage936(text.bytes());
-    if (QPlainTextEdit* textBox = textBoxOf(window, box)) {
-        textBox->moveCursor(QTextCursor::End);
-        textBox->ensureCursorVisible();
-        qt::chooseWrapping(*textBox, addition, false);
-        QTextDocument& document = *textBox->document();
-        // With undo off the insertion is no step that undo could take back.
-        document.setUndoRedoEnabled(false);
-        textBox->textCursor().insertText(addition);
-        document.setUndoRedoEnabled(true);
-        textBox->moveCursor(QTextCursor::End);
-        textBox->ensureCursorVisible();
-        return;
-    }
-    QLineEdit& lineBox = *lineBoxOf(window, box);
-    // setText leaves nothing to undo.
-    lineBox.setText(lineBox.text() + addition);
-    lineBox.end(false);
+    QPlainTextEdit& textBox = *textBoxOf(window, box);
+    textBox.moveCursor(QTextCursor::End);
+    textBox.ensureCursorVisible();
+    qt::chooseWrapping(textBox, addition, false);
+    QTextDocument& document = *textBox.document();
+    // With undo off the insertion is no step that undo could take back.
+    document.setUndoRedoEnabled(false);
+    textBox.textCursor().insertText(addition);
+    document.setUndoRedoEnabled(true);
+    textBox.moveCursor(QTextCursor::End);
+    textBox.ensureCursorVisible();
 }
 
 }  // namespace toolkit

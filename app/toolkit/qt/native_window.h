@@ -27,8 +27,6 @@ struct Window {
     // The client area in the screen's own pixels where Qt's scaled pixels cannot give it; set
     // again once the window is shown.
     std::optional<QRect> clientAreaOnScreen;
-    // The exit code that closing the window asked the event loop for.
-    std::optional<int> stopRequest;
 };
 
 }  // namespace toolkit

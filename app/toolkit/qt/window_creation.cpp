@@ -11,6 +11,7 @@
 
 #include "app/placement.h"
 #include "app/toolkit/qt/frame_extents.h"
+#include "app/toolkit/qt/line_box.h"
 #include "app/toolkit/qt/native_window.h"
 #include "app/toolkit/qt/text_boundary.h"
 #include "app/toolkit/qt/window_events.h"
@@ -53,7 +54,7 @@ void paintBoxWhite(QWidget& box) {
 }
 
 [[nodiscard]] QLineEdit* createLineBox(QWidget& parent, const QString& text) {
-    auto* box = new QLineEdit(text, &parent);
+    auto* box = new LineBox(text, &parent);
     paintBoxWhite(*box);
     return box;
 }
@@ -93,13 +94,17 @@ void paintBoxWhite(QWidget& box) {
     return nullptr;
 }
 
-// A one-line box must fit a line of its font between its sunken edges.
+// A one-line box must fit app's sample character between its sunken edges. The sample is laid out
+// as text, so a font without the character is measured with the font that Qt draws it in.
 [[nodiscard]] int controlHeight(const QWidget& widget, const app::ControlDefinition& control) {
     if (control.kind != app::ControlKind::oneLineEditBox) {
         return control.size.height;
     }
-    const int frame = widget.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &widget);
-    return app::oneLineBoxHeight(control.size.height, QFontMetrics(widget.font()).height(), frame);
+    const int edge = widget.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &widget);
+    const int sampleHeight = QFontMetrics(widget.font())
+                                 .size(Qt::TextSingleLine, qStringFromUtf16(app::boxHeightSample))
+                                 .height();
+    return app::oneLineBoxHeight(control.size.height, sampleHeight, edge);
 }
 
 void bindCommand(Window& window, QWidget& widget, const app::ControlDefinition& control) {

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 
+#include "app/exit_codes.h"
 #include "app/keyboard_rules.h"
 #include "app/toolkit/qt/native_window.h"
 
@@ -35,27 +36,29 @@ namespace {
 
 class WindowEventFilter : public QObject {
 public:
-    WindowEventFilter(Window& window, QObject* parent) : QObject(parent), window_(window) {}
+    // Lives as long as `frame`, its parent, which it tells apart from the controls by address:
+    // the window's QPointer would cast the frame while it is being destroyed.
+    WindowEventFilter(Window& window, QWidget& frame)
+        : QObject(&frame), window_(window), frame_(frame) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
             case QEvent::KeyPress:
                 return onKey(*static_cast<QKeyEvent*>(event));
             case QEvent::WindowActivate:
-                if (watched == window_.frame) {
+                if (watched == &frame_) {
                     onActivate();
                 }
                 return false;
             case QEvent::WindowDeactivate:
-                if (watched == window_.frame) {
+                if (watched == &frame_) {
                     window_.focusMemory.windowDeactivated(
-                        controlOfWidget(window_, window_.frame->focusWidget()));
+                        controlOfWidget(window_, frame_.focusWidget()));
                 }
                 return false;
             case QEvent::Close:
-                if (watched == window_.frame) {
-                    window_.stopRequest = 0;
-                    QCoreApplication::exit(0);
+                if (watched == &frame_) {
+                    QCoreApplication::exit(app::closedExitCode);
                 }
                 return false;
             default:
@@ -79,7 +82,7 @@ private:
             controlWidget(window_, *response.focusTo)->setFocus(Qt::TabFocusReason);
         }
         if (response.closeWindow) {
-            window_.frame->close();
+            frame_.close();
         }
         return response.consumed;
     }
@@ -96,12 +99,13 @@ private:
     }
 
     Window& window_;
+    QWidget& frame_;
 };
 
 }  // namespace
 
 void watchWindowEvents(Window& window) {
-    auto* filter = new WindowEventFilter(window, window.frame);
+    auto* filter = new WindowEventFilter(window, *window.frame);
     window.frame->installEventFilter(filter);
     for (const QPointer<QWidget>& control : window.controls) {
         control->installEventFilter(filter);

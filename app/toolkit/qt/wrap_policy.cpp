@@ -32,7 +32,12 @@ void chooseWrapping(QPlainTextEdit& box, QStringView incoming, bool replacesAll)
 }
 
 void TextBox::insertFromMimeData(const QMimeData* source) {
-    if (source != nullptr && source->hasText()) {
+    // An empty clipboard (no program owns it) gives data without a single format, which Qt 6.4
+    // reads past the end of: a paste of nothing must do nothing.
+    if (source == nullptr || source->formats().isEmpty()) {
+        return;
+    }
+    if (source->hasText()) {
         chooseWrapping(*this, source->text(), false);
     }
     QPlainTextEdit::insertFromMimeData(source);

@@ -23,7 +23,8 @@ inline constexpr qsizetype longestWordWrappedRun = 4096;
 // a box that already wraps anywhere leaves it so.
 void chooseWrapping(QPlainTextEdit& box, QStringView incoming, bool replacesAll);
 
-// A multi-line box that chooses its wrapping before the user's paste or drop arrives.
+// A multi-line box that chooses its wrapping before the user's paste or drop arrives, and takes
+// a paste from an empty clipboard as nothing.
 class TextBox : public QPlainTextEdit {
 public:
     using QPlainTextEdit::QPlainTextEdit;

@@ -16,6 +16,8 @@ app::FocusAvailability visibleAndEnabled(const Window& window) {
 }
 
 void focusControl(const Window& window, std::optional<app::ControlId> id) noexcept {
+    // Given the focus directly, not through the dialog manager, an edit control keeps its caret
+    // and selection: what app::caretOnArrival asks for Tab, Shift+Tab and activation.
     if (id) {
         SetFocus(controlHandle(window, *id));
     }

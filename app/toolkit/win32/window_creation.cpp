@@ -73,16 +73,17 @@ void fitOneLineBox(HWND box, const app::ControlDefinition& control) noexcept {
     // The font that the creation funnel gave the box.
     const auto font = reinterpret_cast<HGDIOBJ>(SendMessageW(box, WM_GETFONT, 0, 0));
     const HGDIOBJ previousFont = SelectObject(context, font);
-    SIZE line{};
-    // 吴, a character that reaches the full height of the font's CJK glyphs.
-    const BOOL measured = GetTextExtentPoint32W(context, L"\u5434", 1, &line);
+    const std::wstring sample(app::boxHeightSample.begin(), app::boxHeightSample.end());
+    SIZE extent{};
+    const BOOL measured =
+        GetTextExtentPoint32W(context, sample.c_str(), static_cast<int>(sample.size()), &extent);
     SelectObject(context, previousFont);
     ReleaseDC(box, context);
     if (!measured) {
         return;
     }
     const std::int32_t height =
-        app::oneLineBoxHeight(control.size.height, line.cy, GetSystemMetrics(SM_CYEDGE));
+        app::oneLineBoxHeight(control.size.height, extent.cy, GetSystemMetrics(SM_CYEDGE));
     if (height != control.size.height) {
         SetWindowPos(box, nullptr, 0, 0, control.size.width, height,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -1,5 +1,7 @@
 #include "app/toolkit/win32/window_events.h"
 
+#include "app/exit_codes.h"
+
 #include "app/toolkit/win32/focus.h"
 #include "app/toolkit/win32/native_window.h"
 
@@ -45,7 +47,7 @@ void onFocus(Window& window) noexcept {
 void onDestroy(Window& window) noexcept {
     clearBoxNames(window);
     if (window.complete) {
-        PostQuitMessage(0);
+        PostQuitMessage(app::closedExitCode);
     }
 }
 

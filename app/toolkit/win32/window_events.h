@@ -24,7 +24,7 @@ void onActivate(Window& window, WORD state) noexcept;
 // is still there, otherwise to the first available control of the tab order.
 void onFocus(Window& window) noexcept;
 
-// Once the complete window goes, the event loop is asked to stop with exit code 0.
+// Once the complete window goes, the event loop is asked to stop with app::closedExitCode.
 void onDestroy(Window& window) noexcept;
 
 }  // namespace toolkit::win32

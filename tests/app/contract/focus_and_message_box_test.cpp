@@ -37,6 +37,8 @@ TEST_F(MessageBoxesAndFocus, MenuItemsShowOwnerlessModalBoxesWithoutCaptionOrIco
         EXPECT_TRUE(seen->hasOkButton);
         EXPECT_FALSE(seen->mainWindowTookInput) << "the main window took input meanwhile";
         EXPECT_TRUE(driver::takesInput(window()));
+        // The driver clicked into the input box, typed and clicked "明文→摩斯码" meanwhile.
+        EXPECT_EQ(text(inputBox), "sos");
         EXPECT_EQ(text(resultBox), "kept");
     }
 }

@@ -2,6 +2,7 @@
 #include <iterator>
 #include <string>
 
+#include "app/exit_codes.h"
 #include "app/strings.h"
 #include "tests/app/contract/window_test.h"
 #include "tests/app/tab_order_cases.h"
@@ -49,13 +50,13 @@ TEST_F(WindowKeys, EscClosesTheWindowFromEveryControlAndStopsTheLoopWithZero) {
         SCOPED_TRACE(app::controlOf(app::mainWindowDefinition, start).name);
         openWindow();
         driver::focus(window(), start);
-        driver::press(window(), Keystroke::escape);
+        EXPECT_EQ(driver::pressAndRunEventLoop(window(), Keystroke::escape, 10s),
+                  app::closedExitCode);
         EXPECT_FALSE(driver::isOpen(window()));
-        EXPECT_EQ(driver::stopRequest(window()), 0);
     }
 }
 
-TEST_F(WindowKeys, EnterBreaksTheLineOnlyInTheInputAndResultBoxes) {
+TEST_F(WindowKeys, EnterAndKeypadEnterBreakTheLineOnlyInTheInputAndResultBoxes) {
     const struct {
         ControlId focus;
         const char* inputAfter;
@@ -66,19 +67,22 @@ TEST_F(WindowKeys, EnterBreaksTheLineOnlyInTheInputAndResultBoxes) {
         {separatorBox, "ab", "r", "/"}, {helpBox, "ab", "r", "/"},
         {decodeButton, "ab", "r", "/"}, {encodeButton, "ab", "r", "/"},
     };
-    for (const auto& testCase : cases) {
-        SCOPED_TRACE(app::controlOf(app::mainWindowDefinition, testCase.focus).name);
-        setText(inputBox, "ab");
-        setText(resultBox, "r");
-        setText(separatorBox, "/");
-        driver::focus(window(), testCase.focus);
-        driver::press(window(), Keystroke::enter);
-        EXPECT_EQ(driver::focusedControl(window()), testCase.focus);
-        EXPECT_EQ(text(inputBox), testCase.inputAfter);
-        EXPECT_EQ(text(resultBox), testCase.resultAfter);
-        EXPECT_EQ(text(separatorBox), testCase.separatorAfter);
-        EXPECT_EQ(text(helpBox), app::strings::helpBoxText);
-        EXPECT_TRUE(driver::isOpen(window()));
+    for (const Keystroke enter : {Keystroke::enter, Keystroke::keypadEnter}) {
+        for (const auto& testCase : cases) {
+            SCOPED_TRACE(app::controlOf(app::mainWindowDefinition, testCase.focus).name);
+            SCOPED_TRACE(enter == Keystroke::enter ? "Enter" : "keypad Enter");
+            setText(inputBox, "ab");
+            setText(resultBox, "r");
+            setText(separatorBox, "/");
+            driver::focus(window(), testCase.focus);
+            driver::press(window(), enter);
+            EXPECT_EQ(driver::focusedControl(window()), testCase.focus);
+            EXPECT_EQ(text(inputBox), testCase.inputAfter);
+            EXPECT_EQ(text(resultBox), testCase.resultAfter);
+            EXPECT_EQ(text(separatorBox), testCase.separatorAfter);
+            EXPECT_EQ(text(helpBox), app::strings::helpBoxText);
+            EXPECT_TRUE(driver::isOpen(window()));
+        }
     }
 }
 

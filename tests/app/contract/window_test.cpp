@@ -16,7 +16,6 @@ void WindowTest::TearDown() {
 void WindowTest::closeWindow() {
     window_.reset();
     driver::settle(nullptr);
-    driver::forgetStopRequest();
 }
 
 void WindowTest::openWindow() {

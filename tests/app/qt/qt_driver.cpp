@@ -1,6 +1,8 @@
 // The contract tests' driver over the Qt backend: keys and clicks as Qt's test events through the
 // application's event filters, texts and carets read from the widgets.
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -11,7 +13,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
 #include <cstdlib>
+#include <limits>
 #include <memory>
 
 #include "app/toolkit/qt/application_setup.h"
@@ -34,6 +41,107 @@ namespace {
 
 // The other window of activateAnotherWindow(); test state only.
 std::unique_ptr<QWidget> otherWindow;
+
+// Where the window system delivers the user's keys: the window with the keyboard focus, the main
+// window when none has it.
+[[nodiscard]] QWindow* keyboardWindow(toolkit::Window& window) {
+    QWindow* focused = QGuiApplication::focusWindow();
+    return focused != nullptr ? focused : window.frame->windowHandle();
+}
+
+struct KeyChord {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+[[nodiscard]] KeyChord chordOf(Keystroke key) {
+    switch (key) {
+        case Keystroke::tab:
+            return {Qt::Key_Tab, Qt::NoModifier};
+        case Keystroke::shiftTab:
+            return {Qt::Key_Backtab, Qt::ShiftModifier};
+        case Keystroke::escape:
+            return {Qt::Key_Escape, Qt::NoModifier};
+        case Keystroke::enter:
+            return {Qt::Key_Return, Qt::NoModifier};
+        case Keystroke::keypadEnter:
+            return {Qt::Key_Enter, Qt::KeypadModifier};
+        case Keystroke::f1:
+            return {Qt::Key_F1, Qt::NoModifier};
+        case Keystroke::space:
+            return {Qt::Key_Space, Qt::NoModifier};
+        case Keystroke::undo:
+            return {Qt::Key_Z, Qt::ControlModifier};
+        case Keystroke::selectLeft:
+            return {Qt::Key_Left, Qt::ShiftModifier};
+        case Keystroke::selectAll:
+            return {Qt::Key_A, Qt::ControlModifier};
+        case Keystroke::copy:
+            return {Qt::Key_C, Qt::ControlModifier};
+        case Keystroke::paste:
+            return {Qt::Key_V, Qt::ControlModifier};
+    }
+    std::abort();
+}
+
+// Through the window system, as the keyboard delivers it: a blocked window does not get it.
+void sendKey(QWindow* target, Keystroke key) {
+    const KeyChord chord = chordOf(key);
+    QTest::keyClick(target, chord.key, chord.modifiers);
+}
+
+void sendCharacters(QWindow* target, std::u16string_view characters) {
+    const QString text = toolkit::qt::qStringFromUtf16(characters);
+    for (qsizetype index = 0; index < text.size();) {
+        const char32_t codePoint = text.at(index).isHighSurrogate() && index + 1 < text.size()
+                                       ? QChar::surrogateToUcs4(text.at(index), text.at(index + 1))
+                                       : text.at(index).unicode();
+        const qsizetype units = codePoint > 0xFFFF ? 2 : 1;
+        // Qt names a key after its upper-case character.
+        const auto key = static_cast<Qt::Key>(QChar::toUpper(codePoint));
+        QTest::sendKeyEvent(QTest::Click, target, key, text.mid(index, units), Qt::NoModifier);
+        index += units;
+    }
+}
+
+// A click of the user's mouse at a point of a widget of the main window, through the window
+// system.
+void clickThroughWindowSystem(toolkit::Window& window, QWidget& widget, QPoint point) {
+    QWindow* frame = window.frame->windowHandle();
+    QTest::mouseClick(frame, Qt::LeftButton, Qt::NoModifier, widget.mapTo(window.frame, point));
+}
+
+struct FreeReply {
+    void operator()(void* reply) const noexcept { std::free(reply); }
+};
+
+// What a window shows in its title bar: on X11 the name that the window manager reads, elsewhere
+// the title that Qt keeps.
+[[nodiscard]] std::u16string shownTitle(QWidget& box) {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() != QStringLiteral("xcb") || x11 == nullptr) {
+        return toolkit::qt::utf16FromQString(box.windowTitle());
+    }
+    xcb_connection_t* const connection = x11->connection();
+    const auto atom = [connection](std::string_view name) {
+        const std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> reply{xcb_intern_atom_reply(
+            connection,
+            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data()),
+            nullptr)};
+        return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    };
+    const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply{xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, static_cast<xcb_window_t>(box.winId()),
+                         atom("_NET_WM_NAME"), atom("UTF8_STRING"), 0, 1024),
+        nullptr)};
+    if (!reply) {
+        return u"(no _NET_WM_NAME)";
+    }
+    return toolkit::qt::utf16FromQString(
+        QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                          xcb_get_property_value_length(reply.get())));
+}
 
 }  // namespace
 
@@ -59,12 +167,6 @@ void settle(toolkit::Window* /*window*/) {
         QTest::qWait(2);
     }
 }
-
-std::optional<int> stopRequest(toolkit::Window& window) {
-    return window.stopRequest;
-}
-
-void forgetStopRequest() {}
 
 bool isOpen(toolkit::Window& window) {
     const QWidget* frame = window.frame;
@@ -94,34 +196,40 @@ bool boxesKeepLoneCarriageReturns() {
 }
 
 void press(toolkit::Window& window, Keystroke key) {
-    QWidget* target = QApplication::focusWidget();
-    if (target == nullptr) {
-        target = window.frame;
-    }
-    switch (key) {
-        case Keystroke::tab:
-            QTest::keyClick(target, Qt::Key_Tab);
-            break;
-        case Keystroke::shiftTab:
-            QTest::keyClick(target, Qt::Key_Backtab, Qt::ShiftModifier);
-            break;
-        case Keystroke::escape:
-            QTest::keyClick(target, Qt::Key_Escape);
-            break;
-        case Keystroke::enter:
-            QTest::keyClick(target, Qt::Key_Return);
-            break;
-        case Keystroke::f1:
-            QTest::keyClick(target, Qt::Key_F1);
-            break;
-        case Keystroke::space:
-            QTest::keyClick(target, Qt::Key_Space);
-            break;
-        case Keystroke::undo:
-            QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
-            break;
-    }
+    sendKey(keyboardWindow(window), key);
     settle(&window);
+}
+
+void type(toolkit::Window& window, std::u16string_view characters) {
+    sendCharacters(keyboardWindow(window), characters);
+    settle(&window);
+}
+
+void putOnClipboard(std::u16string_view text) {
+    QGuiApplication::clipboard()->setText(toolkit::qt::qStringFromUtf16(text));
+}
+
+void emptyClipboard() {
+    QGuiApplication::clipboard()->clear();
+}
+
+std::u16string clipboardText() {
+    return toolkit::qt::utf16FromQString(QGuiApplication::clipboard()->text());
+}
+
+std::optional<int> pressAndRunEventLoop(toolkit::Window& window, Keystroke key,
+                                        std::chrono::milliseconds patience) {
+    // No exit code of the program's.
+    constexpr int notStopped = std::numeric_limits<int>::min();
+    QTimer::singleShot(0, window.frame, [&window, key] { sendKey(keyboardWindow(window), key); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(notStopped); });
+    guard.start(patience);
+    const int exitCode = toolkit::runEventLoop(window);
+    guard.stop();
+    settle(&window);
+    return exitCode == notStopped ? std::nullopt : std::optional{exitCode};
 }
 
 void focus(toolkit::Window& window, app::ControlId control) {
@@ -149,6 +257,11 @@ void click(toolkit::Window& window, app::ControlId button) {
     settle(&window);
 }
 
+void clickAt(toolkit::Window& window, app::ControlId control, app::Point point) {
+    clickThroughWindowSystem(window, *widgetOf(window, control), QPoint(point.x, point.y));
+    settle(&window);
+}
+
 void chooseMenuItem(toolkit::Window& window, std::size_t item) {
     QMenu* menu = window.frame->menuBar()->actions().at(0)->menu();
     menu->actions().at(static_cast<qsizetype>(item))->trigger();
@@ -173,6 +286,71 @@ CaretPlace caretPlace(toolkit::Window& window, app::ControlId box) {
             .endInView = view.contains(textBox.cursorRect(end).center()),
             .startInView = textBox.verticalScrollBar()->value() == 0,
             .canUndo = textBox.document()->isUndoAvailable()};
+}
+
+Placement placementOf(toolkit::Window& window, app::ControlId control) {
+    // The controls' parent is the client area below the menu bar.
+    const QRect geometry = widgetOf(window, control)->geometry();
+    return {.place = {geometry.x(), geometry.y()}, .size = {geometry.width(), geometry.height()}};
+}
+
+app::Size outerSize(toolkit::Window& window) {
+    const QSize size = window.frame->frameGeometry().size();
+    return {size.width(), size.height()};
+}
+
+std::vector<app::ControlId> stackingOrder(toolkit::Window& window) {
+    // Qt keeps a widget's children from the bottom of the stack to the top.
+    std::vector<app::ControlId> stacked;
+    for (const QObject* child : window.frame->centralWidget()->children()) {
+        if (const auto id = toolkit::qt::controlOfWidget(window, child)) {
+            stacked.insert(stacked.begin(), *id);
+        }
+    }
+    return stacked;
+}
+
+SeenMenu menuOf(toolkit::Window& window) {
+    const auto seen = [](const QAction& action) {
+        return SeenMenuItem{
+            .text = toolkit::qt::utf16FromQString(action.text()),
+            .enabled = action.isEnabled(),
+            .checkable = action.isCheckable(),
+            .hasShortcut = !action.shortcut().isEmpty() || action.text().contains(u'&'),
+            .opensMenu = action.menu() != nullptr,
+        };
+    };
+    SeenMenu menu;
+    for (const QAction* item : window.frame->menuBar()->actions()) {
+        menu.bar.push_back(seen(*item));
+    }
+    if (!window.frame->menuBar()->actions().isEmpty()) {
+        if (const QMenu* dropDown = window.frame->menuBar()->actions().at(0)->menu()) {
+            for (const QAction* item : dropDown->actions()) {
+                menu.dropDown.push_back(seen(*item));
+            }
+        }
+    }
+    return menu;
+}
+
+std::vector<SeenIconImage> iconOf(toolkit::Window& window) {
+    const QIcon icon = window.frame->windowIcon();
+    std::vector<SeenIconImage> images;
+    for (const QSize size : icon.availableSizes()) {
+        images.push_back(
+            {.size = {size.width(), size.height()}, .bitsPerPixel = icon.pixmap(size).depth()});
+    }
+    return images;
+}
+
+std::optional<std::u16string> accessibleName(toolkit::Window& window, app::ControlId control) {
+    QAccessibleInterface* accessible =
+        QAccessible::queryAccessibleInterface(widgetOf(window, control));
+    if (accessible == nullptr) {
+        return u"(no accessible object)";
+    }
+    return toolkit::qt::utf16FromQString(accessible->text(QAccessible::Name));
 }
 
 void activateAnotherWindow(toolkit::Window& window) {
@@ -203,6 +381,7 @@ std::optional<SeenMessageBox> watchMessageBox(toolkit::Window& window,
                                               const std::function<void()>& open,
                                               std::chrono::milliseconds patience) {
     std::optional<SeenMessageBox> seen;
+    QString unexpected;
     QElapsedTimer clock;
     clock.start();
     // The box runs its own loop on this thread until closed, so the look is taken from a timer
@@ -210,14 +389,22 @@ std::optional<SeenMessageBox> watchMessageBox(toolkit::Window& window,
     QTimer watcher;
     watcher.setInterval(20);
     QObject::connect(&watcher, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (modal != nullptr && (box == nullptr || clock.elapsed() > patience.count())) {
+            // Whatever it is, it would keep the test waiting for a user.
+            unexpected = modal->metaObject()->className();
+            watcher.stop();
+            modal->close();
+            return;
+        }
         if (box == nullptr || !box->isVisible()) {
             return;
         }
         const QAbstractButton* ok = box->button(QMessageBox::Ok);
         seen = SeenMessageBox{
             .text = toolkit::qt::utf16FromQString(box->text()),
-            .caption = toolkit::qt::utf16FromQString(box->windowTitle()),
+            .caption = shownTitle(*box),
             .buttonCount = static_cast<int>(box->buttons().size()),
             .hasOkButton = ok != nullptr,
             .hasIcon = box->icon() != QMessageBox::NoIcon,
@@ -226,15 +413,21 @@ std::optional<SeenMessageBox> watchMessageBox(toolkit::Window& window,
             .okButtonText = ok != nullptr ? toolkit::qt::utf16FromQString(ok->text()) : u"",
         };
         watcher.stop();
+        clickThroughWindowSystem(window, *widgetOf(window, app::ControlId::inputBox), {10, 10});
+        sendCharacters(window.frame->windowHandle(), u"x");
+        QWidget& encode = *widgetOf(window, app::ControlId::encodeButton);
+        clickThroughWindowSystem(window, encode, encode.rect().center());
         box->done(QMessageBox::Ok);
     });
     watcher.start();
     open();
-    while (!seen && clock.elapsed() < patience.count()) {
+    while (!seen && unexpected.isEmpty() && clock.elapsed() < patience.count()) {
         QTest::qWait(20);
     }
     watcher.stop();
     settle(&window);
+    EXPECT_TRUE(unexpected.isEmpty())
+        << "a " << unexpected.toStdString() << " was open where a message box was awaited";
     return seen;
 }
 

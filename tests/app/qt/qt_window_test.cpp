@@ -1,7 +1,6 @@
 // What only the Qt backend can get wrong: the frame and the places of the controls, the look of
 // the boxes, the menu, Qt's own texts in the message boxes, the icon, the names that screen
 // readers hear, and large texts.
-#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -63,21 +62,6 @@ TEST_F(QtWindow, OpensAtItsOuterSizeFixedWithTheControlsInPlaceBelowTheMenuBar) 
     }
 }
 
-TEST_F(QtWindow, ControlsStackInTheOrderOfTheDefinition) {
-    // Qt keeps a widget's children from the bottom of the stack to the top.
-    std::vector<const QObject*> stacked;
-    for (const QObject* child : frame().centralWidget()->children()) {
-        if (child->isWidgetType()) {
-            stacked.insert(stacked.begin(), child);
-        }
-    }
-    std::vector<const QObject*> expected;
-    for (const app::ControlDefinition& row : definition.controls) {
-        expected.push_back(toolkit::qt::controlWidget(window(), row.id));
-    }
-    EXPECT_EQ(stacked, expected);
-}
-
 TEST_F(QtWindow, BoxesLookAsTheirKindsSay) {
     for (const ControlId box : {inputBox, resultBox}) {
         auto& textBox = control<QPlainTextEdit>(box);
@@ -106,22 +90,6 @@ TEST_F(QtWindow, BoxesLookAsTheirKindsSay) {
     }
 }
 
-TEST_F(QtWindow, MenuHasOtherWithHelpAndAboutWithoutMnemonicsOrShortcuts) {
-    const QList<QAction*> bar = frame().menuBar()->actions();
-    ASSERT_EQ(bar.size(), 1);
-    EXPECT_EQ(bar[0]->text(), shown(app::strings::otherMenu));
-    const QList<QAction*> items = bar[0]->menu()->actions();
-    ASSERT_EQ(items.size(), 2);
-    EXPECT_EQ(items[0]->text(), shown(app::strings::helpMenuItem));
-    EXPECT_EQ(items[1]->text(), shown(app::strings::aboutMenuItem));
-    for (const QAction* item : items) {
-        EXPECT_TRUE(item->shortcut().isEmpty());
-        EXPECT_FALSE(item->text().contains(u'&'));
-        EXPECT_TRUE(item->isEnabled());
-        EXPECT_FALSE(item->isCheckable());
-    }
-}
-
 TEST_F(QtWindow, MessageBoxesSpeakChineseAndTheFatalBoxShowsTheCriticalIcon) {
     const auto help = driver::watchMessageBox(
         window(), [this] { driver::chooseMenuItem(window(), 0); }, 10s);
@@ -139,26 +107,6 @@ TEST_F(QtWindow, MessageBoxesSpeakChineseAndTheFatalBoxShowsTheCriticalIcon) {
     EXPECT_EQ(fatal->caption, u"\u9519\u8BEF");  // 错误
     EXPECT_TRUE(fatal->hasIcon);
     EXPECT_FALSE(fatal->hasOwner);
-}
-
-TEST_F(QtWindow, CarriesTheProgramIconAt50By50) {
-    const QIcon icon = frame().windowIcon();
-    ASSERT_FALSE(icon.isNull());
-    EXPECT_TRUE(icon.availableSizes().contains(QSize(50, 50)));
-}
-
-TEST_F(QtWindow, ScreenReadersHearEachBoxNamedAfterItsLabel) {
-    for (const app::ControlDefinition& row : definition.controls) {
-        if (!row.labelledBy) {
-            continue;
-        }
-        QAccessibleInterface* accessible =
-            QAccessible::queryAccessibleInterface(toolkit::qt::controlWidget(window(), row.id));
-        ASSERT_NE(accessible, nullptr) << row.name;
-        EXPECT_EQ(accessible->text(QAccessible::Name),
-                  shown(app::controlOf(definition, *row.labelledBy).text))
-            << row.name;
-    }
 }
 
 TEST_F(QtWindow, LargeTextsArriveWholeBothWays) {
@@ -180,6 +128,30 @@ TEST_F(QtWindow, LargeTextsArriveWholeBothWays) {
     setText(resultBox, plain.bytes());
     EXPECT_EQ(control<QPlainTextEdit>(resultBox).wordWrapMode(),
               QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+TEST_F(QtWindow, APasteWithARunTooLongForWordWrappingWrapsTheBoxAnywhere) {
+    const auto runOf = [](qsizetype length) {
+        return std::u16string(static_cast<std::size_t>(length), u'-');
+    };
+    const struct {
+        std::u16string pasted;
+        QTextOption::WrapMode wrapping;
+    } cases[] = {
+        {runOf(toolkit::qt::longestWordWrappedRun), QTextOption::WrapAtWordBoundaryOrAnywhere},
+        {runOf(toolkit::qt::longestWordWrappedRun + 1), QTextOption::WrapAnywhere},
+    };
+    for (const ControlId box : {inputBox, resultBox}) {
+        for (const auto& testCase : cases) {
+            SCOPED_TRACE(testCase.pasted.size());
+            openWindow();
+            driver::putOnClipboard(testCase.pasted);
+            driver::focus(window(), box);
+            driver::press(window(), driver::Keystroke::paste);
+            ASSERT_EQ(driver::shownText(window(), box), testCase.pasted);
+            EXPECT_EQ(control<QPlainTextEdit>(box).wordWrapMode(), testCase.wrapping);
+        }
+    }
 }
 
 TEST(WrapPolicy, CountsRunsBetweenSpacesAndLineBreaks) {

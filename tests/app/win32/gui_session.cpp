@@ -71,6 +71,11 @@ void pressKey(WORD virtualKey, Shift shift) {
     send(inputs);
 }
 
+void pressKeypadEnter() {
+    send({keyInput(VK_RETURN, KEYEVENTF_EXTENDEDKEY),
+          keyInput(VK_RETURN, KEYEVENTF_EXTENDEDKEY | KEYEVENTF_KEYUP)});
+}
+
 void pressWithControl(WORD virtualKey) {
     send({keyInput(VK_CONTROL, 0), keyInput(virtualKey, 0), keyInput(virtualKey, KEYEVENTF_KEYUP),
           keyInput(VK_CONTROL, KEYEVENTF_KEYUP)});

@@ -22,6 +22,9 @@ enum class Shift { up, down };
 // One key pressed and released, with Shift held around it if asked.
 void pressKey(WORD virtualKey, Shift shift = Shift::up);
 
+// The Enter key of the numeric keypad, which Windows tells from Return by its extended flag.
+void pressKeypadEnter();
+
 // Ctrl or Alt held around one key.
 void pressWithControl(WORD virtualKey);
 void pressWithAlt(WORD virtualKey);

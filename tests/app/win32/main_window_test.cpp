@@ -1,7 +1,5 @@
-// The real window as it opens: place, size, controls, stacking order, texts, styles, menu, icon.
-#include <algorithm>
-#include <vector>
-
+// The real window as it opens, where only Win32 can get it wrong: place, texts, font, frame,
+// styles.
 #include "app/placement.h"
 #include "app/strings.h"
 #include "app/toolkit/win32/wide_text.h"
@@ -14,13 +12,6 @@ using app::ControlKind;
 using toolkit::win32::wideFromCodePage936;
 
 const app::WindowDefinition& definition = app::mainWindowDefinition;
-
-[[nodiscard]] RECT placeInClientArea(HWND control) {
-    RECT rect{};
-    GetWindowRect(control, &rect);
-    MapWindowPoints(HWND_DESKTOP, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
-}
 
 [[nodiscard]] DWORD styleOf(HWND window) {
     return static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE));
@@ -43,37 +34,6 @@ TEST_F(MainWindowLayout, OpensCentredAtItsFixedSizeWithTheInputBoxFocused) {
     EXPECT_EQ(GetForegroundWindow(), frame());
     EXPECT_EQ(focused(), ControlId::inputBox);
     EXPECT_EQ(gui::windowText(frame()), wideFromCodePage936(app::strings::windowCaption));
-}
-
-TEST_F(MainWindowLayout, EveryControlSitsAtItsPlaceInsideTheClientArea) {
-    RECT client{};
-    GetClientRect(frame(), &client);
-    for (const app::ControlDefinition& row : definition.controls) {
-        SCOPED_TRACE(row.name);
-        const RECT place = placeInClientArea(control(row.id));
-        EXPECT_EQ(place.left, row.place.x);
-        EXPECT_EQ(place.top, row.place.y);
-        EXPECT_EQ(place.right - place.left, row.size.width);
-        // The one-line box keeps its 20 pixels with the default font.
-        EXPECT_EQ(place.bottom - place.top, row.size.height);
-        EXPECT_LE(place.right, client.right);
-        EXPECT_LE(place.bottom, client.bottom);
-        EXPECT_TRUE(IsWindowVisible(control(row.id)));
-        EXPECT_TRUE(IsWindowEnabled(control(row.id)));
-    }
-}
-
-TEST_F(MainWindowLayout, ControlsStackInTheOrderOfTheDefinition) {
-    std::vector<HWND> stacked;
-    for (HWND child = GetWindow(frame(), GW_CHILD); child != nullptr;
-         child = GetWindow(child, GW_HWNDNEXT)) {
-        stacked.push_back(child);
-    }
-    std::vector<HWND> expected;
-    for (const app::ControlDefinition& row : definition.controls) {
-        expected.push_back(control(row.id));
-    }
-    EXPECT_EQ(stacked, expected);
 }
 
 TEST_F(MainWindowLayout, TextsAreThoseOfTheDefinitionAndTheBoxesStartEmpty) {
@@ -161,14 +121,6 @@ TEST_F(MainWindowLayout, ControlsCarryTheStylesOfTheirKind) {
               static_cast<DWORD>(SS_LEFTNOWORDWRAP));
 }
 
-TEST_F(MainWindowLayout, EditBoxesHaveNoLimitOfTheirOwn) {
-    for (const ControlId box :
-         {ControlId::inputBox, ControlId::resultBox, ControlId::separatorBox, ControlId::helpBox}) {
-        EXPECT_GE(static_cast<unsigned long>(SendMessageW(control(box), EM_GETLIMITTEXT, 0, 0)),
-                  0x7FFFFFFEUL);
-    }
-}
-
 TEST_F(MainWindowLayout, LabelsAreDrawnOnNothingAndTheHelpBoxOnTheWindowColour) {
     const HDC context = CreateCompatibleDC(nullptr);
     ASSERT_NE(context, nullptr);
@@ -187,41 +139,6 @@ TEST_F(MainWindowLayout, LabelsAreDrawnOnNothingAndTheHelpBoxOnTheWindowColour) 
     EXPECT_EQ(helpBrush, reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE)));
     EXPECT_EQ(GetBkColor(context), GetSysColor(COLOR_BTNFACE));
     DeleteDC(context);
-}
-
-TEST_F(MainWindowLayout, MenuBarHoldsOtherWithHelpAndAbout) {
-    const HMENU bar = GetMenu(frame());
-    ASSERT_NE(bar, nullptr);
-    ASSERT_EQ(GetMenuItemCount(bar), 1);
-    wchar_t title[32] = {};
-    GetMenuStringW(bar, 0, title, 32, MF_BYPOSITION);
-    EXPECT_EQ(std::wstring(title), wideFromCodePage936(app::strings::otherMenu));
-    const HMENU dropDown = GetSubMenu(bar, 0);
-    ASSERT_NE(dropDown, nullptr);
-    ASSERT_EQ(GetMenuItemCount(dropDown), 2);
-    const std::string_view expected[] = {app::strings::helpMenuItem, app::strings::aboutMenuItem};
-    for (int item = 0; item < 2; ++item) {
-        wchar_t itemText[32] = {};
-        GetMenuStringW(dropDown, static_cast<UINT>(item), itemText, 32, MF_BYPOSITION);
-        EXPECT_EQ(std::wstring(itemText), wideFromCodePage936(expected[item]));
-        const UINT state = GetMenuState(dropDown, static_cast<UINT>(item), MF_BYPOSITION);
-        EXPECT_EQ(state & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_SEPARATOR | MF_POPUP), 0U);
-    }
-}
-
-TEST_F(MainWindowLayout, CarriesTheProgramIconAt50By50With32Bits) {
-    const auto icon = reinterpret_cast<HICON>(SendMessageW(frame(), WM_GETICON, ICON_BIG, 0));
-    ASSERT_NE(icon, nullptr);
-    EXPECT_NE(SendMessageW(frame(), WM_GETICON, ICON_SMALL, 0), 0);
-    ICONINFO info{};
-    ASSERT_TRUE(GetIconInfo(icon, &info));
-    BITMAP colour{};
-    ASSERT_NE(GetObjectW(info.hbmColor, sizeof colour, &colour), 0);
-    EXPECT_EQ(colour.bmWidth, 50);
-    EXPECT_EQ(colour.bmHeight, 50);
-    EXPECT_EQ(colour.bmBitsPixel, 32);
-    DeleteObject(info.hbmColor);
-    DeleteObject(info.hbmMask);
 }
 
 }  // namespace
