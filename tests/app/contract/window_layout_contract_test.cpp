@@ -3,8 +3,8 @@
 // than read from the window definition, so that a slip in the definition fails.
 #include <string>
 
-#include "app/code_page_936.h"
 #include "app/strings.h"
+#include "encoding/code_page_936.h"
 #include "tests/app/contract/window_test.h"
 
 namespace {
@@ -15,7 +15,7 @@ using enum app::ControlId;
 using WindowLayout = contract::WindowTest;
 
 [[nodiscard]] std::u16string shown(std::string_view bytes) {
-    return app::utf16FromCodePage936(bytes);
+    return encoding::utf16FromCodePage936(bytes);
 }
 
 TEST_F(WindowLayout, OpensAtItsOuterSizeWithEveryControlAtItsPlace) {
