@@ -246,7 +246,7 @@ void readPieces(MarkMasks masks, BlockMask ends, Output& output) noexcept {
     } while (eights != 0);
 }
 
-// The two readings of decoder_reading.h as types, so that the decoding is compiled once for each.
+// The readings of decoder_reading.h as types, so that the decoding is compiled once for each.
 struct ByteByByte {
     [[nodiscard]] static MarkMasks masks(const char* block, char separator) noexcept {
         return detail::markMasksByByte(block, separator);
@@ -258,6 +258,15 @@ struct WithSse2 {
     [[nodiscard]] MORSE_SSE2_TARGET static MarkMasks masks(const char* block,
                                                            char separator) noexcept {
         return detail::markMasksWithSse2(block, separator);
+    }
+};
+#endif
+
+#if MORSE_HAS_AVX2_READING
+struct WithAvx2 {
+    [[nodiscard]] MORSE_AVX2_TARGET static MarkMasks masks(const char* block,
+                                                           char separator) noexcept {
+        return detail::markMasksWithAvx2(block, separator);
     }
 };
 #endif
@@ -405,9 +414,23 @@ text::ByteText decodeBy(std::string_view input, std::string_view separator) {
     });
 }
 
+#if MORSE_HAS_AVX2_READING
+// The whole decoding compiled for AVX2 and its bit instructions, the reading of pieces as well as
+// that of blocks: flatten takes everything it calls into it, and so into that compilation.
+[[gnu::flatten]] MORSE_AVX2_TARGET text::ByteText decodeWithAvx2(std::string_view input,
+                                                                 std::string_view separator) {
+    return decodeBy<WithAvx2>(input, separator);
+}
+#endif
+
 }  // namespace
 
 text::ByteText decodeFromMorse(const text::ByteText& input, const text::ByteText& separator) {
+#if MORSE_HAS_AVX2_READING
+    if (detail::avx2Available()) {
+        return decodeWithAvx2(input.bytes(), separator.bytes());
+    }
+#endif
 #if MORSE_HAS_SSE2_READING
     if (detail::sse2Available()) {
         return decodeBy<WithSse2>(input.bytes(), separator.bytes());
