@@ -122,6 +122,22 @@ struct Sse2Block {
     }();
     return available;
 }
+
+// And where the processor has AVX-512 with its byte instructions (BW, VBMI, VBMI2), the decoder
+// reads a block in one register and all the pieces of a window at once (morse/decoder.cpp).
+#define MORSE_HAS_AVX512_READING 1
+#define MORSE_AVX512_TARGET \
+    __attribute__((target("avx512f,avx512bw,avx512vbmi,avx512vbmi2,bmi,bmi2,popcnt")))
+
+[[nodiscard]] inline bool avx512Available() noexcept {
+    static const bool available = [] {
+        __builtin_cpu_init();
+        return avx2Available() && __builtin_cpu_supports("avx512bw") != 0 &&
+               __builtin_cpu_supports("avx512vbmi") != 0 &&
+               __builtin_cpu_supports("avx512vbmi2") != 0 && __builtin_cpu_supports("popcnt") != 0;
+    }();
+    return available;
+}
 #endif
 
 }  // namespace morse::detail

@@ -2,9 +2,9 @@
 
 // How the decoder reads the usual input, Morse code without look-alike marks or two-byte
 // characters cut at a one-byte separator: a block at a time (morse/block_reading.h), as masks of
-// what each byte is to a code. Three readings give the same masks: one byte by byte, for any
-// processor, one with SSE2 and one with AVX2 where the processor has them. Internal to the decoder;
-// tests/morse/decoder_reading_test.cpp holds the two against each other.
+// what each byte is to a code. Four readings give the same masks: one byte by byte, for any
+// processor, and one each with SSE2, AVX2 and AVX-512 where the processor has them. Internal to the
+// decoder; tests/morse/decoder_reading_test.cpp holds the two against each other.
 
 #include <cstddef>
 #include <cstdint>
@@ -90,5 +90,22 @@ struct MarkMasks {
 }
 
 #endif  // MORSE_HAS_AVX2_READING
+
+#if MORSE_HAS_AVX512_READING
+
+[[nodiscard]] MORSE_AVX512_TARGET inline MarkMasks markMasksWithAvx512(const char* bytes,
+                                                                       char separator) noexcept {
+    const __m512i block = _mm512_loadu_si512(bytes);
+    MarkMasks masks;
+    masks.cuts = _mm512_cmpeq_epi8_mask(block, _mm512_set1_epi8(separator));
+    const BlockMask dashes = _mm512_cmpeq_epi8_mask(block, _mm512_set1_epi8('-'));
+    masks.nonMarks = ~(dashes | _mm512_cmpeq_epi8_mask(block, _mm512_set1_epi8('.'))) | masks.cuts;
+    masks.dashesAndCuts = dashes | masks.cuts;
+    masks.variants = _mm512_movepi8_mask(block) |
+                     _mm512_cmpeq_epi8_mask(block, _mm512_set1_epi8(oneByteVariant));
+    return masks;
+}
+
+#endif  // MORSE_HAS_AVX512_READING
 
 }  // namespace morse::detail

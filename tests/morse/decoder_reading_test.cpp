@@ -1,6 +1,6 @@
 // The decoder's reading of a block (morse/decoder_reading.h): what the masks say of each byte, and
-// that the SSE2 and AVX2 readings give the masks of the byte-by-byte one for every byte and
-// separator.
+// that the SSE2, AVX2 and AVX-512 readings give the masks of the byte-by-byte one for every byte
+// and separator.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -116,6 +116,17 @@ TEST(DecoderReading, Avx2ReadsAsByteByByte) {
     expectReadsAsByteByByte(morse::detail::markMasksWithAvx2);
 #else
     GTEST_SKIP() << "no AVX2 reading in this build";
+#endif
+}
+
+TEST(DecoderReading, Avx512ReadsAsByteByByte) {
+#if MORSE_HAS_AVX512_READING
+    if (!morse::detail::avx512Available()) {
+        GTEST_SKIP() << "no AVX-512 on this processor";
+    }
+    expectReadsAsByteByByte(morse::detail::markMasksWithAvx512);
+#else
+    GTEST_SKIP() << "no AVX-512 reading in this build";
 #endif
 }
 
