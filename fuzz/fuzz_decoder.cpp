@@ -18,13 +18,11 @@
 
 namespace {
 
-// The masks of both readings of morse/decoder_reading.h, block by block, where the processor has
-// both; the last block filled up with 00 as the decoder fills it.
-void checkReadingsAgree(const text::ByteText& morseText, const text::ByteText& separator) {
-#if MORSE_HAS_SSE2_READING
-    if (!morse::detail::sse2Available()) {
-        return;
-    }
+// The masks of each block reading of morse/decoder_reading.h against the byte-by-byte one, block
+// by block, where the processor has it; the last block filled up with 00 as the decoder fills it.
+template <class Reading>
+void checkReadingAgrees(const text::ByteText& morseText, const text::ByteText& separator,
+                        Reading reading, const char* property) {
     const char cut = separator.empty() ? '/' : separator.bytes()[0];
     const std::string_view bytes = morseText.bytes();
     for (std::size_t start = 0; start < bytes.size(); start += morse::detail::blockSize) {
@@ -32,18 +30,35 @@ void checkReadingsAgree(const text::ByteText& morseText, const text::ByteText& s
         const std::string_view part = bytes.substr(start, block.size());
         std::copy(part.begin(), part.end(), block.begin());
         const morse::detail::MarkMasks byByte = morse::detail::markMasksByByte(block.data(), cut);
-        const morse::detail::MarkMasks withSse2 =
-            morse::detail::markMasksWithSse2(block.data(), cut);
-        fuzz::checkShowing(byByte.cuts == withSse2.cuts && byByte.nonMarks == withSse2.nonMarks &&
-                               byByte.dashesAndCuts == withSse2.dashesAndCuts &&
-                               byByte.variants == withSse2.variants,
-                           "the decoder reads a block with SSE2 as it does byte by byte", morseText,
-                           separator);
+        const morse::detail::MarkMasks other = reading(block.data(), cut);
+        fuzz::checkShowing(byByte.cuts == other.cuts && byByte.nonMarks == other.nonMarks &&
+                               byByte.dashesAndCuts == other.dashesAndCuts &&
+                               byByte.variants == other.variants,
+                           property, morseText, separator);
     }
-#else
+}
+
+void checkReadingsAgree(const text::ByteText& morseText, const text::ByteText& separator) {
+#if MORSE_HAS_SSE2_READING
+    if (morse::detail::sse2Available()) {
+        checkReadingAgrees(morseText, separator, morse::detail::markMasksWithSse2,
+                           "the decoder reads a block with SSE2 as it does byte by byte");
+    }
+#endif
+#if MORSE_HAS_AVX2_READING
+    if (morse::detail::avx2Available()) {
+        checkReadingAgrees(morseText, separator, morse::detail::markMasksWithAvx2,
+                           "the decoder reads a block with AVX2 as it does byte by byte");
+    }
+#endif
+#if MORSE_HAS_AVX512_READING
+    if (morse::detail::avx512Available()) {
+        checkReadingAgrees(morseText, separator, morse::detail::markMasksWithAvx512,
+                           "the decoder reads a block with AVX-512 as it does byte by byte");
+    }
+#endif
     (void)morseText;
     (void)separator;
-#endif
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 
 // Reading input 64 bytes at a time, which both translations do where the processor has SSE2:
-//  - a block is 64 bytes of input, read as four registers of 16;
+//  - a block is 64 bytes of input, read as four registers of 16 (the decoder reads it as two
+//    registers of 32 where the processor has AVX2, see below);
 //  - a mask is one bit per byte of a block, bit i for byte i: which bytes are high, which equal
 //    a given byte, and whatever the reader makes of those by bit arithmetic.
 // Testing 64 bytes at once and stepping through the set bits of a mask takes the place of a test
@@ -103,5 +104,40 @@ struct Sse2Block {
 }
 
 #endif  // MORSE_HAS_SSE2_READING
+
+// On a 64-bit x86 build outside Windows the decoder also has a reading compiled for AVX2 and for
+// the bit instructions that came with it (BMI1 and BMI2: a shift by a count in any register,
+// clearing the lowest set bit), used only after the processor has been asked (avx2Available).
+// With them a block takes half the compares, and each piece half the instructions of a shift by
+// a count. Not on Windows: its compilers do not keep the stack aligned for 32-byte registers.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(_WIN32)
+#define MORSE_HAS_AVX2_READING 1
+#define MORSE_AVX2_TARGET __attribute__((target("avx2,bmi,bmi2")))
+
+[[nodiscard]] inline bool avx2Available() noexcept {
+    static const bool available = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0 && __builtin_cpu_supports("bmi") != 0 &&
+               __builtin_cpu_supports("bmi2") != 0;
+    }();
+    return available;
+}
+
+// And where the processor has AVX-512 with its byte instructions (BW, VBMI, VBMI2), the decoder
+// reads a block in one register and all the pieces of a window at once (morse/decoder.cpp).
+#define MORSE_HAS_AVX512_READING 1
+#define MORSE_AVX512_TARGET \
+    __attribute__((target("avx512f,avx512bw,avx512vbmi,avx512vbmi2,bmi,bmi2,popcnt")))
+
+[[nodiscard]] inline bool avx512Available() noexcept {
+    static const bool available = [] {
+        __builtin_cpu_init();
+        return avx2Available() && __builtin_cpu_supports("avx512bw") != 0 &&
+               __builtin_cpu_supports("avx512vbmi") != 0 &&
+               __builtin_cpu_supports("avx512vbmi2") != 0 && __builtin_cpu_supports("popcnt") != 0;
+    }();
+    return available;
+}
+#endif
 
 }  // namespace morse::detail

@@ -4,8 +4,10 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "morse/block_reading.h"
@@ -246,7 +248,103 @@ void readPieces(MarkMasks masks, BlockMask ends, Output& output) noexcept {
     } while (eights != 0);
 }
 
-// The two readings of decoder_reading.h as types, so that the decoding is compiled once for each.
+#if MORSE_HAS_AVX512_READING
+
+// ---- All the pieces of a window at once, with AVX-512 ------------------------------------------
+// The same reading as readPieces, one piece to a byte of a register: each piece's eight bytes are
+// taken from the masks by their place in the window, and its character looked up by byte.
+
+// A table of 256 bytes, indexed by any byte, as the four registers that the lookup takes.
+struct ByteTable {
+    __m512i quarters[4];
+};
+
+[[nodiscard]] MORSE_AVX512_TARGET inline ByteTable byteTableOf(
+    const std::array<char, 256>& bytes) noexcept {
+    ByteTable table;
+    for (unsigned i = 0; i < 4; ++i) {
+        table.quarters[i] = _mm512_loadu_si512(bytes.data() + 64 * i);
+    }
+    return table;
+}
+
+[[nodiscard]] MORSE_AVX512_TARGET inline __m512i lookUp(const ByteTable& table,
+                                                        __m512i indexes) noexcept {
+    const __m512i low = _mm512_permutex2var_epi8(table.quarters[0], indexes, table.quarters[1]);
+    const __m512i high = _mm512_permutex2var_epi8(table.quarters[2], indexes, table.quarters[3]);
+    return _mm512_mask_blend_epi8(_mm512_movepi8_mask(indexes), low, high);
+}
+
+// For what nonMarks says of a piece's eight bytes, those from the last of them that is no mark
+// on: the one that must be a cut and the piece's marks after it. None where all eight are marks.
+inline constexpr auto fromLastNonMark = [] {
+    std::array<char, 256> kept{};
+    for (unsigned nonMarks = 1; nonMarks < 256; ++nonMarks) {
+        unsigned last = 7;
+        while ((nonMarks & (1U << last)) == 0) {
+            --last;
+        }
+        kept[nonMarks] = static_cast<char>((0xFFU << last) & 0xFFU);
+    }
+    return kept;
+}();
+
+// characterOfPiece by what dashesAndCuts says of a piece's eight bytes from its cut on alone: the
+// cut is the lowest bit left, so the number of marks is known from it.
+inline constexpr auto characterOfCutAndMarks = [] {
+    std::array<char, 256> characters{};
+    for (unsigned bits = 1; bits < 256; ++bits) {
+        unsigned cut = 0;
+        while ((bits & (1U << cut)) == 0) {
+            ++cut;
+        }
+        characters[bits] = characterOfPiece[7 - cut][bits];
+    }
+    return characters;
+}();
+
+// The characters of the pieces that end at the bits of `ends` (none among the context), in
+// order, one to a byte: 0 for a piece that is no code and in every byte after the last piece.
+[[nodiscard]] MORSE_AVX512_TARGET inline __m512i charactersAtOnce(const MarkMasks& masks,
+                                                                  BlockMask ends) noexcept {
+    alignas(64) static constexpr auto places = [] {
+        std::array<char, blockSize> bytes{};
+        for (unsigned i = 0; i < blockSize; ++i) {
+            bytes[i] = static_cast<char>(i);
+        }
+        return bytes;
+    }();
+    const __mmask64 pieces =
+        _bzhi_u64(~BlockMask{0}, static_cast<unsigned>(__builtin_popcountll(ends)));
+    // Where each piece's eight bytes start.
+    const __m512i firsts =
+        _mm512_sub_epi8(_mm512_maskz_compress_epi8(ends, _mm512_load_si512(places.data())),
+                        _mm512_set1_epi8(static_cast<char>(context)));
+    const __m512i nonMarks = _mm512_maskz_multishift_epi64_epi8(
+        pieces, firsts, _mm512_set1_epi64(static_cast<long long>(masks.nonMarks)));
+    const __m512i dashesAndCuts = _mm512_maskz_multishift_epi64_epi8(
+        pieces, firsts, _mm512_set1_epi64(static_cast<long long>(masks.dashesAndCuts)));
+    const __m512i fromCut =
+        _mm512_and_si512(dashesAndCuts, lookUp(byteTableOf(fromLastNonMark), nonMarks));
+    // The last byte that is no mark is a cut where dashesAndCuts keeps it too.
+    const __mmask64 cutBefore = _mm512_test_epi8_mask(fromCut, nonMarks);
+    return _mm512_maskz_mov_epi8(cutBefore, lookUp(byteTableOf(characterOfCutAndMarks), fromCut));
+}
+
+// readPieces for a whole window: the characters that are not 0 put together, then put as a run.
+template <class Output>
+MORSE_AVX512_TARGET void readPiecesAtOnce(const MarkMasks& masks, BlockMask ends,
+                                          Output& output) noexcept {
+    const __m512i characters = charactersAtOnce(masks, ends);
+    const __mmask64 written = _mm512_test_epi8_mask(characters, characters);
+    alignas(64) std::array<char, blockSize> run;
+    _mm512_store_si512(run.data(), _mm512_maskz_compress_epi8(written, characters));
+    output.putRun(run.data(), static_cast<std::size_t>(__builtin_popcountll(written)));
+}
+
+#endif  // MORSE_HAS_AVX512_READING
+
+// The readings of decoder_reading.h as types, so that the decoding is compiled once for each.
 struct ByteByByte {
     [[nodiscard]] static MarkMasks masks(const char* block, char separator) noexcept {
         return detail::markMasksByByte(block, separator);
@@ -261,6 +359,36 @@ struct WithSse2 {
     }
 };
 #endif
+
+#if MORSE_HAS_AVX2_READING
+struct WithAvx2 {
+    [[nodiscard]] MORSE_AVX2_TARGET static MarkMasks masks(const char* block,
+                                                           char separator) noexcept {
+        return detail::markMasksWithAvx2(block, separator);
+    }
+};
+#endif
+
+#if MORSE_HAS_AVX512_READING
+struct WithAvx512 {
+    [[nodiscard]] MORSE_AVX512_TARGET static MarkMasks masks(const char* block,
+                                                             char separator) noexcept {
+        return detail::markMasksWithAvx512(block, separator);
+    }
+};
+#endif
+
+// The pieces of a window as the reading reads them: all at once with AVX-512, else one by one.
+template <class Reading, class Output>
+void readPiecesBy(const MarkMasks& masks, BlockMask ends, Output& output) noexcept {
+#if MORSE_HAS_AVX512_READING
+    if constexpr (std::is_same_v<Reading, WithAvx512>) {
+        readPiecesAtOnce(masks, ends, output);
+        return;
+    }
+#endif
+    readPieces(masks, ends, output);
+}
 
 inline constexpr BlockMask afterContext = ~BlockMask{0} << context;
 
@@ -285,7 +413,7 @@ template <class Reading, class Output>
         if ((masks.variants & afterContext) != 0) {
             return std::nullopt;
         }
-        readPieces(masks, masks.cuts & afterContext, output);
+        readPiecesBy<Reading>(masks, masks.cuts & afterContext, output);
         const auto left = static_cast<std::size_t>(end - next);
         if (left >= windowStep) {
             detail::prefetchInput(next, end);
@@ -304,7 +432,8 @@ template <class Reading, class Output>
     }
     // The end of the input ends the last piece as a cut would; after a cut that ends the input,
     // that piece is empty and yields nothing.
-    readPieces(masks, (masks.cuts & afterContext) | (BlockMask{1} << (context + count)), output);
+    readPiecesBy<Reading>(masks, (masks.cuts & afterContext) | (BlockMask{1} << (context + count)),
+                          output);
     return output;
 }
 
@@ -315,6 +444,7 @@ template <class Reading, class Output>
 class CharacterCounter {
 public:
     void put(char character) noexcept { count_ += character != 0 ? 1 : 0; }
+    void putRun(const char* /*characters*/, std::size_t count) noexcept { count_ += count; }
     [[nodiscard]] std::size_t count() const noexcept { return count_; }
 
 private:
@@ -329,6 +459,10 @@ public:
         if (character != 0) {
             *out_++ = character;
         }
+    }
+    void putRun(const char* characters, std::size_t count) noexcept {
+        std::memcpy(out_, characters, count);
+        out_ += count;
     }
 
 private:
@@ -345,6 +479,10 @@ public:
     void put(char character) noexcept {
         *out_ = character;
         out_ += character != 0 ? 1 : 0;
+    }
+    void putRun(const char* characters, std::size_t count) noexcept {
+        std::memcpy(out_, characters, count);
+        out_ += count;
     }
     [[nodiscard]] char* end() const noexcept { return out_; }
 
@@ -405,14 +543,68 @@ text::ByteText decodeBy(std::string_view input, std::string_view separator) {
     });
 }
 
+#if MORSE_HAS_AVX512_READING
+[[gnu::flatten]] MORSE_AVX512_TARGET text::ByteText decodeWithAvx512(std::string_view input,
+                                                                     std::string_view separator) {
+    return decodeBy<WithAvx512>(input, separator);
+}
+#endif
+
+#if MORSE_HAS_AVX2_READING
+// The whole decoding compiled for AVX2 and its bit instructions, the reading of pieces as well as
+// that of blocks: flatten takes everything it calls into it, and so into that compilation.
+[[gnu::flatten]] MORSE_AVX2_TARGET text::ByteText decodeWithAvx2(std::string_view input,
+                                                                 std::string_view separator) {
+    return decodeBy<WithAvx2>(input, separator);
+}
+#endif
+
 }  // namespace
 
-text::ByteText decodeFromMorse(const text::ByteText& input, const text::ByteText& separator) {
+namespace detail {
+
+std::optional<text::ByteText> decodeFromMorseWith(DecoderReading reading,
+                                                  const text::ByteText& input,
+                                                  const text::ByteText& separator) {
+    switch (reading) {
+        case DecoderReading::byteByByte:
+            return decodeBy<ByteByByte>(input.bytes(), separator.bytes());
+        case DecoderReading::sse2:
 #if MORSE_HAS_SSE2_READING
-    if (detail::sse2Available()) {
-        return decodeBy<WithSse2>(input.bytes(), separator.bytes());
-    }
+            if (sse2Available()) {
+                return decodeBy<WithSse2>(input.bytes(), separator.bytes());
+            }
 #endif
+            return std::nullopt;
+        case DecoderReading::avx2:
+#if MORSE_HAS_AVX2_READING
+            if (avx2Available()) {
+                return decodeWithAvx2(input.bytes(), separator.bytes());
+            }
+#endif
+            return std::nullopt;
+        case DecoderReading::avx512:
+#if MORSE_HAS_AVX512_READING
+            if (avx512Available()) {
+                return decodeWithAvx512(input.bytes(), separator.bytes());
+            }
+#endif
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace detail
+
+text::ByteText decodeFromMorse(const text::ByteText& input, const text::ByteText& separator) {
+    using detail::DecoderReading;
+    for (const DecoderReading fastest :
+         {DecoderReading::avx512, DecoderReading::avx2, DecoderReading::sse2}) {
+        if (std::optional<text::ByteText> decoded =
+                detail::decodeFromMorseWith(fastest, input, separator)) {
+            return *std::move(decoded);
+        }
+    }
     return decodeBy<ByteByByte>(input.bytes(), separator.bytes());
 }
 

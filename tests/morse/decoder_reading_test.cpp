@@ -1,5 +1,6 @@
 // The decoder's reading of a block (morse/decoder_reading.h): what the masks say of each byte, and
-// that the SSE2 reading gives the masks of the byte-by-byte one for every byte and separator.
+// that the SSE2, AVX2 and AVX-512 readings give the masks of the byte-by-byte one for every byte
+// and separator.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -76,11 +77,10 @@ TEST(DecoderReading, MasksSayWhatEachByteIsToACode) {
     }
 }
 
-TEST(DecoderReading, Sse2ReadsAsByteByByte) {
-#if MORSE_HAS_SSE2_READING
-    if (!morse::detail::sse2Available()) {
-        GTEST_SKIP() << "no SSE2 on this processor";
-    }
+// Random blocks of marks, separators, look-alikes, lead bytes and 00, each cut at a random
+// separator, read by `reading` and byte by byte.
+template <class Reading>
+void expectReadsAsByteByByte(Reading reading) {
     const char alphabet[] = {'.', '-',  '.',    '-',    '/',    ' ',    '*',
                              'a', '\0', '\x80', '\xA1', '\xFF', '\x2C', '\x2F'};
     const char separators[] = {'/', ' ', '.', '-', '*', '\x80', '\xFF', '\x2E'};
@@ -92,11 +92,41 @@ TEST(DecoderReading, Sse2ReadsAsByteByByte) {
         }
         const char separator = separators[random() % std::size(separators)];
         ASSERT_TRUE(sameMasks(morse::detail::markMasksByByte(block.data(), separator),
-                              morse::detail::markMasksWithSse2(block.data(), separator)))
+                              reading(block.data(), separator)))
             << "round " << round;
     }
+}
+
+TEST(DecoderReading, Sse2ReadsAsByteByByte) {
+#if MORSE_HAS_SSE2_READING
+    if (!morse::detail::sse2Available()) {
+        GTEST_SKIP() << "no SSE2 on this processor";
+    }
+    expectReadsAsByteByByte(morse::detail::markMasksWithSse2);
 #else
     GTEST_SKIP() << "no SSE2 reading in this build";
+#endif
+}
+
+TEST(DecoderReading, Avx2ReadsAsByteByByte) {
+#if MORSE_HAS_AVX2_READING
+    if (!morse::detail::avx2Available()) {
+        GTEST_SKIP() << "no AVX2 on this processor";
+    }
+    expectReadsAsByteByByte(morse::detail::markMasksWithAvx2);
+#else
+    GTEST_SKIP() << "no AVX2 reading in this build";
+#endif
+}
+
+TEST(DecoderReading, Avx512ReadsAsByteByByte) {
+#if MORSE_HAS_AVX512_READING
+    if (!morse::detail::avx512Available()) {
+        GTEST_SKIP() << "no AVX-512 on this processor";
+    }
+    expectReadsAsByteByByte(morse::detail::markMasksWithAvx512);
+#else
+    GTEST_SKIP() << "no AVX-512 reading in this build";
 #endif
 }
 
