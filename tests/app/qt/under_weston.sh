@@ -28,6 +28,11 @@ trap finish EXIT
 options=(--backend=headless-backend.so --socket=wayland-test --idle-time=0)
 if $xwayland; then
     options+=(--xwayland)
+    # Where X servers put their sockets. A desktop's start-up makes it; on a machine that has run
+    # no X server yet it is missing, and weston's X server cannot start without it.
+    if [ ! -d /tmp/.X11-unix ]; then
+        mkdir -m 1777 /tmp/.X11-unix
+    fi
 fi
 XDG_RUNTIME_DIR=$runtime weston "${options[@]}" >"$log" 2>&1 &
 weston_pid=$!
