@@ -37,9 +37,19 @@ xdotool key --clearmodifiers ctrl+v
 sleep 1
 xdotool key Tab Tab Tab Tab space
 
-box=$(timeout 30 xdotool search --sync --onlyvisible --name '^错误$' | head -n 1) ||
-    fail "no window titled 错误 appeared"
-title=$(xprop -id "$box" _NET_WM_NAME)
+# The box is found as the program's other window and its title read back as UTF-8: a process
+# without a locale writes the Chinese title only into _NET_WM_NAME, not into WM_NAME, which
+# xdotool's search by name reads.
+box=
+for _ in $(seq 300); do
+    for candidate in $(xdotool search --onlyvisible --pid "$probe_pid" 2>/dev/null); do
+        [ "$candidate" != "$window" ] && box=$candidate
+    done
+    [ -n "$box" ] && break
+    sleep 0.1
+done
+[ -n "$box" ] || fail "no box appeared over the window"
+title=$(LC_ALL=C.UTF-8 xprop -id "$box" _NET_WM_NAME)
 [ "$title" = '_NET_WM_NAME(UTF8_STRING) = "错误"' ] || fail "the box's title reads: $title"
 xdotool windowactivate --sync "$box" key Return
 
