@@ -16,24 +16,11 @@
 #include <vector>
 
 #include "app/toolkit/qt/maximise_refusal.h"
+#include "app/toolkit/qt/x11_atoms.h"
 
 namespace toolkit::qt {
 
 namespace {
-
-struct FreeReply {
-    void operator()(void* reply) const noexcept { std::free(reply); }
-};
-template <class Reply>
-using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
-
-[[nodiscard]] xcb_atom_t atomNamed(xcb_connection_t* connection, std::string_view name) {
-    const ReplyPtr<xcb_intern_atom_reply_t> reply{xcb_intern_atom_reply(
-        connection,
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data()),
-        nullptr)};
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
 
 // The 32-bit values of a window's property; empty where it has none.
 [[nodiscard]] std::vector<std::uint32_t> cardinals(xcb_connection_t* connection,

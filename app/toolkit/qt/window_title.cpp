@@ -3,30 +3,9 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <QGuiApplication>
 
-#include <xcb/xcb.h>
-
-#include <cstdint>
-#include <cstdlib>
-#include <memory>
-#include <string_view>
+#include "app/toolkit/qt/x11_atoms.h"
 
 namespace toolkit::qt {
-
-namespace {
-
-struct FreeReply {
-    void operator()(void* reply) const noexcept { std::free(reply); }
-};
-
-[[nodiscard]] xcb_atom_t atomNamed(xcb_connection_t* connection, std::string_view name) {
-    const std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> reply{xcb_intern_atom_reply(
-        connection,
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data()),
-        nullptr)};
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
-}  // namespace
 
 void setShownTitle(QWidget& window, const QString& title) {
     window.setWindowTitle(title);

@@ -24,6 +24,7 @@
 #include "app/toolkit/qt/application_setup.h"
 #include "app/toolkit/qt/native_window.h"
 #include "app/toolkit/qt/text_boundary.h"
+#include "app/toolkit/qt/x11_atoms.h"
 #include "tests/app/contract/driver.h"
 
 namespace driver {
@@ -111,10 +112,6 @@ void clickThroughWindowSystem(toolkit::Window& window, QWidget& widget, QPoint p
     QTest::mouseClick(frame, Qt::LeftButton, Qt::NoModifier, widget.mapTo(window.frame, point));
 }
 
-struct FreeReply {
-    void operator()(void* reply) const noexcept { std::free(reply); }
-};
-
 // What a window shows in its title bar: on X11 the name that the window manager reads, elsewhere
 // the title that Qt keeps.
 [[nodiscard]] std::u16string shownTitle(QWidget& box) {
@@ -123,17 +120,12 @@ struct FreeReply {
         return toolkit::qt::utf16FromQString(box.windowTitle());
     }
     xcb_connection_t* const connection = x11->connection();
-    const auto atom = [connection](std::string_view name) {
-        const std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> reply{xcb_intern_atom_reply(
-            connection,
-            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data()),
-            nullptr)};
-        return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    };
-    const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply{xcb_get_property_reply(
+    using toolkit::qt::atomNamed;
+    const toolkit::qt::ReplyPtr<xcb_get_property_reply_t> reply{xcb_get_property_reply(
         connection,
         xcb_get_property(connection, 0, static_cast<xcb_window_t>(box.winId()),
-                         atom("_NET_WM_NAME"), atom("UTF8_STRING"), 0, 1024),
+                         atomNamed(connection, "_NET_WM_NAME"),
+                         atomNamed(connection, "UTF8_STRING"), 0, 1024),
         nullptr)};
     if (!reply) {
         return u"(no _NET_WM_NAME)";
