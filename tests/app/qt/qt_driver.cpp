@@ -13,18 +13,15 @@
 #include <QTest>
 #include <QTimer>
 
-#include <QtGui/qguiapplication_platform.h>
-
-#include <xcb/xcb.h>
-
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <utility>
 
 #include "app/toolkit/qt/application_setup.h"
 #include "app/toolkit/qt/native_window.h"
 #include "app/toolkit/qt/text_boundary.h"
-#include "app/toolkit/qt/x11_atoms.h"
+#include "app/toolkit/qt/x11_display.h"
 #include "tests/app/contract/driver.h"
 
 namespace driver {
@@ -115,24 +112,52 @@ void clickThroughWindowSystem(toolkit::Window& window, QWidget& widget, QPoint p
 // What a window shows in its title bar: on X11 the name that the window manager reads, elsewhere
 // the title that Qt keeps.
 [[nodiscard]] std::u16string shownTitle(QWidget& box) {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() != QStringLiteral("xcb") || x11 == nullptr) {
+    const std::unique_ptr<toolkit::qt::X11Display> x11 = toolkit::qt::X11Display::ofQt();
+    if (!x11) {
         return toolkit::qt::utf16FromQString(box.windowTitle());
     }
-    xcb_connection_t* const connection = x11->connection();
-    using toolkit::qt::atomNamed;
-    const toolkit::qt::ReplyPtr<xcb_get_property_reply_t> reply{xcb_get_property_reply(
-        connection,
-        xcb_get_property(connection, 0, static_cast<xcb_window_t>(box.winId()),
-                         atomNamed(connection, "_NET_WM_NAME"),
-                         atomNamed(connection, "UTF8_STRING"), 0, 1024),
-        nullptr)};
-    if (!reply) {
+    xcb_ewmh_connection_t& ewmh = x11->ewmh();
+    xcb_ewmh_get_utf8_strings_reply_t name{};
+    if (xcb_ewmh_get_wm_name_reply(
+            &ewmh, xcb_ewmh_get_wm_name(&ewmh, static_cast<xcb_window_t>(box.winId())), &name,
+            nullptr) == 0) {
         return u"(no _NET_WM_NAME)";
     }
-    return toolkit::qt::utf16FromQString(
-        QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply.get())),
-                          xcb_get_property_value_length(reply.get())));
+    const QString shown = QString::fromUtf8(name.strings, name.strings_len);
+    xcb_ewmh_get_utf8_strings_reply_wipe(&name);
+    return toolkit::qt::utf16FromQString(shown);
+}
+
+// Counts the events that the application's objects get, but for the ticks of timers that run
+// for as long as the window does (a caret's blinking).
+class EventCount : public QObject {
+public:
+    EventCount() { QCoreApplication::instance()->installEventFilter(this); }
+    ~EventCount() override { QCoreApplication::instance()->removeEventFilter(this); }
+    EventCount(const EventCount&) = delete;
+    EventCount& operator=(const EventCount&) = delete;
+
+    [[nodiscard]] int takeCount() noexcept { return std::exchange(count_, 0); }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() != QEvent::Timer) {
+            ++count_;
+        }
+        return false;
+    }
+
+private:
+    int count_ = 0;
+};
+
+// Waits until the X server has done everything asked of it so far and sent the events that
+// came of it; nothing off X11.
+void catchUpWithTheServer() {
+    if (xcb_connection_t* const connection = toolkit::qt::qtX11Connection()) {
+        const toolkit::qt::ReplyPtr<xcb_get_input_focus_reply_t> reply{
+            xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr)};
+    }
 }
 
 }  // namespace
@@ -152,12 +177,18 @@ testing::AssertionResult canShowWindows() {
 }
 
 void settle(toolkit::Window* /*window*/) {
-    // Rounds of a few milliseconds, so that what one event posts is handled too.
-    for (int round = 0; round < 5; ++round) {
+    // What an event does can post further events, and on X11 ask the server for more: the
+    // events are handled until a round brings none. A window that never quiets down is left
+    // after a few seconds, so that the test fails on what it sees rather than hangs.
+    constexpr qint64 patienceMs = 5000;
+    QElapsedTimer clock;
+    clock.start();
+    EventCount events;
+    do {
+        catchUpWithTheServer();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QTest::qWait(2);
-    }
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    } while (events.takeCount() > 0 && clock.elapsed() < patienceMs);
 }
 
 bool isOpen(toolkit::Window& window) {
