@@ -128,27 +128,33 @@ void clickThroughWindowSystem(toolkit::Window& window, QWidget& widget, QPoint p
     return toolkit::qt::utf16FromQString(shown);
 }
 
-// Counts the events that the application's objects get, but for the ticks of timers that run
-// for as long as the window does (a caret's blinking).
-class EventCount : public QObject {
+// Ends a loop once the application's objects have had no event for `quiet`, but for the ticks of
+// timers that run for as long as the window does (a caret's blinking).
+class QuietWatch : public QObject {
 public:
-    EventCount() { QCoreApplication::instance()->installEventFilter(this); }
-    ~EventCount() override { QCoreApplication::instance()->removeEventFilter(this); }
-    EventCount(const EventCount&) = delete;
-    EventCount& operator=(const EventCount&) = delete;
+    QuietWatch(QEventLoop& loop, std::chrono::milliseconds quiet) : quiet_(quiet) {
+        quietTimer_.setSingleShot(true);
+        QObject::connect(&quietTimer_, &QTimer::timeout, &loop, &QEventLoop::quit);
+        QCoreApplication::instance()->installEventFilter(this);
+        quietTimer_.start(quiet_);
+    }
+    ~QuietWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+    QuietWatch(const QuietWatch&) = delete;
+    QuietWatch& operator=(const QuietWatch&) = delete;
 
-    [[nodiscard]] int takeCount() noexcept { return std::exchange(count_, 0); }
+    [[nodiscard]] bool cameToQuiet() const { return !quietTimer_.isActive(); }
 
 protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
         if (event->type() != QEvent::Timer) {
-            ++count_;
+            quietTimer_.start(quiet_);
         }
         return false;
     }
 
 private:
-    int count_ = 0;
+    std::chrono::milliseconds quiet_;
+    QTimer quietTimer_;
 };
 
 // Waits until the X server has done everything asked of it so far and sent the events that
@@ -158,6 +164,26 @@ void catchUpWithTheServer() {
         const toolkit::qt::ReplyPtr<xcb_get_input_focus_reply_t> reply{
             xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr)};
     }
+}
+
+// Handles events until none has come for a moment, at most a few seconds, so that a window that
+// never quiets down fails the test on what it shows instead of holding it up.
+void handleEventsUntilQuiet() {
+    using namespace std::chrono_literals;
+    catchUpWithTheServer();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QEventLoop loop;
+    QTimer patience;
+    patience.setSingleShot(true);
+    QObject::connect(&patience, &QTimer::timeout, &loop, &QEventLoop::quit);
+    patience.start(5s);
+    QuietWatch watch(loop, 30ms);
+    // A stop request of the program's, meant for the event loop that is not running, ends this
+    // one instead: it is dropped, and the wait goes on.
+    while (!watch.cameToQuiet() && patience.isActive()) {
+        loop.exec();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace
@@ -176,19 +202,18 @@ testing::AssertionResult canShowWindows() {
     return testing::AssertionSuccess();
 }
 
-void settle(toolkit::Window* /*window*/) {
-    // What an event does can post further events, and on X11 ask the server for more: the
-    // events are handled until a round brings none. A window that never quiets down is left
-    // after a few seconds, so that the test fails on what it sees rather than hangs.
-    constexpr qint64 patienceMs = 5000;
-    QElapsedTimer clock;
-    clock.start();
-    EventCount events;
-    do {
-        catchUpWithTheServer();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    } while (events.takeCount() > 0 && clock.elapsed() < patienceMs);
+void settle(toolkit::Window* window) {
+    handleEventsUntilQuiet();
+    // The window manager activates a window just shown in its own time, and a user types into
+    // it once it is active. Only the first time: later the tests themselves make other windows
+    // active, and a closed message box leaves none active on some platforms.
+    constexpr const char* seenActive = "driverSawItActive";
+    if (window != nullptr && isOpen(*window) && !window->frame->property(seenActive).toBool()) {
+        window->frame->setProperty(seenActive, true);
+        if (QTest::qWaitForWindowActive(window->frame)) {
+            handleEventsUntilQuiet();
+        }
+    }
 }
 
 bool isOpen(toolkit::Window& window) {
