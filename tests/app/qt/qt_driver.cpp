@@ -13,10 +13,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdlib>
 #include <limits>
 #include <memory>
-#include <utility>
 
 #include "app/toolkit/qt/application_setup.h"
 #include "app/toolkit/qt/native_window.h"
