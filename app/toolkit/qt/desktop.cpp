@@ -7,10 +7,11 @@
 
 #include <cstdlib>
 
-#include "app/toolkit/qt/frame_extents.h"
 #include "app/toolkit/qt/native_window.h"
+#include "app/toolkit/qt/screen_metrics.h"
 #include "app/toolkit/qt/text_boundary.h"
 #include "app/toolkit/qt/window_title.h"
+#include "app/toolkit/qt/x11_display.h"
 
 namespace toolkit::qt {
 

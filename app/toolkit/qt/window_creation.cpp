@@ -10,7 +10,7 @@
 #include <QStyle>
 
 #include "app/placement.h"
-#include "app/toolkit/qt/frame_extents.h"
+#include "app/toolkit/qt/frame_placement.h"
 #include "app/toolkit/qt/line_box.h"
 #include "app/toolkit/qt/native_window.h"
 #include "app/toolkit/qt/text_boundary.h"

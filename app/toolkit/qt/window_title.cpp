@@ -1,9 +1,8 @@
 #include "app/toolkit/qt/window_title.h"
 
-#include <QtGui/qguiapplication_platform.h>
-#include <QGuiApplication>
+#include <xcb/xcb_icccm.h>
 
-#include "app/toolkit/qt/x11_atoms.h"
+#include "app/toolkit/qt/x11_display.h"
 
 namespace toolkit::qt {
 
@@ -13,20 +12,15 @@ void setShownTitle(QWidget& window, const QString& title) {
     if (!title.isEmpty()) {
         return;
     }
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() != QStringLiteral("xcb") || x11 == nullptr ||
-        x11->connection() == nullptr) {
+    const std::unique_ptr<X11Display> x11 = X11Display::ofQt();
+    if (!x11) {
         return;
     }
-    xcb_connection_t* const connection = x11->connection();
     const auto native = static_cast<xcb_window_t>(window.winId());
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, native,
-                        atomNamed(connection, "_NET_WM_NAME"), atomNamed(connection, "UTF8_STRING"),
-                        8, 0, nullptr);
+    xcb_ewmh_set_wm_name(&x11->ewmh(), native, 0, nullptr);
     // The older name, for managers that read only it.
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, native, XCB_ATOM_WM_NAME,
-                        XCB_ATOM_STRING, 8, 0, nullptr);
-    xcb_flush(connection);
+    xcb_icccm_set_wm_name(x11->connection(), native, XCB_ATOM_STRING, 8, 0, nullptr);
+    xcb_flush(x11->connection());
 }
 
 }  // namespace toolkit::qt

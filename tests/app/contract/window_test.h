@@ -20,6 +20,8 @@ protected:
 
     // Closes the window if it is open and opens a new one, centred, shown and focused.
     void openWindow();
+    // Takes the window down as the program's end does; window() is unusable until openWindow().
+    void closeWindow();
 
     [[nodiscard]] toolkit::Window& window() { return *window_; }
     void settle() { driver::settle(window_.get()); }
@@ -29,8 +31,6 @@ protected:
     [[nodiscard]] std::string text(app::ControlId box);
 
 private:
-    void closeWindow();
-
     toolkit::WindowPtr window_;
 };
 

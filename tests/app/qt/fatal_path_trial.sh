@@ -31,11 +31,18 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --classname "$(basename 
     head -n 1) || fail "the main window did not appear"
 xclip -quiet -selection clipboard -i "$work/digits" >/dev/null 2>&1 &
 clipboard_pid=$!
+# The paste waits until the clipboard is xclip's, which lists what it holds once it is.
+for _ in $(seq 100); do
+    xclip -selection clipboard -o -t TARGETS 2>/dev/null | grep -q UTF8_STRING && break
+    sleep 0.1
+done
+xclip -selection clipboard -o -t TARGETS 2>/dev/null | grep -q UTF8_STRING ||
+    fail "the digits did not reach the clipboard"
 xdotool windowactivate --sync "$window"
-# The input box has the focus at start; "明文→摩斯码" is four Tabs on.
-xdotool key --clearmodifiers ctrl+v
-sleep 1
-xdotool key Tab Tab Tab Tab space
+# The input box has the focus at start; "明文→摩斯码" is four Tabs on. Qt reads the clipboard
+# while it handles Ctrl+V and leaves the keys that come meanwhile queued behind it, so the Tabs
+# and the space arrive once the digits are in the box, as a user's would.
+xdotool key --clearmodifiers ctrl+v Tab Tab Tab Tab space
 
 # The box is found as the program's other window and its title read back as UTF-8: a process
 # without a locale writes the Chinese title only into _NET_WM_NAME, not into WM_NAME, which

@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "app/toolkit/qt/frame_extents.h"
 #include "app/toolkit/qt/native_window.h"
+#include "app/toolkit/qt/x11_display.h"
 #include "tests/app/contract/window_test.h"
 
 namespace {

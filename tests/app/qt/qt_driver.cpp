@@ -13,10 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include <QtGui/qguiapplication_platform.h>
-
-#include <xcb/xcb.h>
-
+#include <chrono>
 #include <cstdlib>
 #include <limits>
 #include <memory>
@@ -24,7 +21,7 @@
 #include "app/toolkit/qt/application_setup.h"
 #include "app/toolkit/qt/native_window.h"
 #include "app/toolkit/qt/text_boundary.h"
-#include "app/toolkit/qt/x11_atoms.h"
+#include "app/toolkit/qt/x11_display.h"
 #include "tests/app/contract/driver.h"
 
 namespace driver {
@@ -115,24 +112,78 @@ void clickThroughWindowSystem(toolkit::Window& window, QWidget& widget, QPoint p
 // What a window shows in its title bar: on X11 the name that the window manager reads, elsewhere
 // the title that Qt keeps.
 [[nodiscard]] std::u16string shownTitle(QWidget& box) {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() != QStringLiteral("xcb") || x11 == nullptr) {
+    const std::unique_ptr<toolkit::qt::X11Display> x11 = toolkit::qt::X11Display::ofQt();
+    if (!x11) {
         return toolkit::qt::utf16FromQString(box.windowTitle());
     }
-    xcb_connection_t* const connection = x11->connection();
-    using toolkit::qt::atomNamed;
-    const toolkit::qt::ReplyPtr<xcb_get_property_reply_t> reply{xcb_get_property_reply(
-        connection,
-        xcb_get_property(connection, 0, static_cast<xcb_window_t>(box.winId()),
-                         atomNamed(connection, "_NET_WM_NAME"),
-                         atomNamed(connection, "UTF8_STRING"), 0, 1024),
-        nullptr)};
-    if (!reply) {
+    xcb_ewmh_connection_t& ewmh = x11->ewmh();
+    xcb_ewmh_get_utf8_strings_reply_t name{};
+    if (xcb_ewmh_get_wm_name_reply(
+            &ewmh, xcb_ewmh_get_wm_name(&ewmh, static_cast<xcb_window_t>(box.winId())), &name,
+            nullptr) == 0) {
         return u"(no _NET_WM_NAME)";
     }
-    return toolkit::qt::utf16FromQString(
-        QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply.get())),
-                          xcb_get_property_value_length(reply.get())));
+    const QString shown = QString::fromUtf8(name.strings, name.strings_len);
+    xcb_ewmh_get_utf8_strings_reply_wipe(&name);
+    return toolkit::qt::utf16FromQString(shown);
+}
+
+// Ends a loop once the application's objects have had no event for `quiet`, but for the ticks of
+// timers that run for as long as the window does (a caret's blinking).
+class QuietWatch : public QObject {
+public:
+    QuietWatch(QEventLoop& loop, std::chrono::milliseconds quiet) : quiet_(quiet) {
+        quietTimer_.setSingleShot(true);
+        QObject::connect(&quietTimer_, &QTimer::timeout, &loop, &QEventLoop::quit);
+        QCoreApplication::instance()->installEventFilter(this);
+        quietTimer_.start(quiet_);
+    }
+    ~QuietWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+    QuietWatch(const QuietWatch&) = delete;
+    QuietWatch& operator=(const QuietWatch&) = delete;
+
+    [[nodiscard]] bool cameToQuiet() const { return !quietTimer_.isActive(); }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() != QEvent::Timer) {
+            quietTimer_.start(quiet_);
+        }
+        return false;
+    }
+
+private:
+    std::chrono::milliseconds quiet_;
+    QTimer quietTimer_;
+};
+
+// Waits until the X server has done everything asked of it so far and sent the events that
+// came of it; nothing off X11.
+void catchUpWithTheServer() {
+    if (xcb_connection_t* const connection = toolkit::qt::qtX11Connection()) {
+        const toolkit::qt::ReplyPtr<xcb_get_input_focus_reply_t> reply{
+            xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr)};
+    }
+}
+
+// Handles events until none has come for a moment, at most a few seconds, so that a window that
+// never quiets down fails the test on what it shows instead of holding it up.
+void handleEventsUntilQuiet() {
+    using namespace std::chrono_literals;
+    catchUpWithTheServer();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QEventLoop loop;
+    QTimer patience;
+    patience.setSingleShot(true);
+    QObject::connect(&patience, &QTimer::timeout, &loop, &QEventLoop::quit);
+    patience.start(5s);
+    QuietWatch watch(loop, 30ms);
+    // A stop request of the program's, meant for the event loop that is not running, ends this
+    // one instead: it is dropped, and the wait goes on.
+    while (!watch.cameToQuiet() && patience.isActive()) {
+        loop.exec();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace
@@ -151,12 +202,17 @@ testing::AssertionResult canShowWindows() {
     return testing::AssertionSuccess();
 }
 
-void settle(toolkit::Window* /*window*/) {
-    // Rounds of a few milliseconds, so that what one event posts is handled too.
-    for (int round = 0; round < 5; ++round) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QTest::qWait(2);
+void settle(toolkit::Window* window) {
+    handleEventsUntilQuiet();
+    // The window manager activates a window just shown in its own time, and a user types into
+    // it once it is active. Only the first time: later the tests themselves make other windows
+    // active, and a closed message box leaves none active on some platforms.
+    constexpr const char* seenActive = "driverSawItActive";
+    if (window != nullptr && isOpen(*window) && !window->frame->property(seenActive).toBool()) {
+        window->frame->setProperty(seenActive, true);
+        if (QTest::qWaitForWindowActive(window->frame)) {
+            handleEventsUntilQuiet();
+        }
     }
 }
 

@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
 
 #include "app/strings.h"
 #include "app/toolkit/qt/native_window.h"
@@ -62,31 +64,78 @@ TEST_F(QtWindow, OpensAtItsOuterSizeFixedWithTheControlsInPlaceBelowTheMenuBar) 
     }
 }
 
+// Where a box shows its text, inside its edge and beside its scroll bar.
+[[nodiscard]] QRect textArea(QWidget& box) {
+    if (const auto* scrolled = qobject_cast<QAbstractScrollArea*>(&box)) {
+        return scrolled->viewport()->geometry();
+    }
+    return box.contentsRect();
+}
+
+// The lines that a multi-line box lays its text out in.
+[[nodiscard]] int linesLaidOut(const QPlainTextEdit& box) {
+    int lines = 0;
+    for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next()) {
+        lines += block.layout()->lineCount();
+    }
+    return lines;
+}
+
 TEST_F(QtWindow, BoxesLookAsTheirKindsSay) {
-    for (const ControlId box : {inputBox, resultBox}) {
-        auto& textBox = control<QPlainTextEdit>(box);
-        EXPECT_EQ(textBox.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-        EXPECT_EQ(textBox.frameShadow(), QFrame::Sunken);
-        EXPECT_EQ(textBox.palette().color(QPalette::Base), QColor(Qt::white));
-        EXPECT_FALSE(textBox.isReadOnly());
+    // Far wider than any box, in words, so that a box that wraps has places to wrap it.
+    std::u16string wideLine;
+    for (int word = 0; word < 40; ++word) {
+        wideLine += u"dot dash ";
     }
-    auto& help = control<QPlainTextEdit>(helpBox);
-    EXPECT_TRUE(help.isReadOnly());
-    EXPECT_EQ(help.frameShape(), QFrame::NoFrame);
-    EXPECT_EQ(help.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(help.palette().color(QPalette::Base), frame().palette().color(QPalette::Window));
-    EXPECT_EQ(help.focusPolicy(), Qt::StrongFocus);
-    EXPECT_EQ(control<QLineEdit>(separatorBox).palette().color(QPalette::Base), QColor(Qt::white));
-    for (const ControlId button : {encodeButton, decodeButton}) {
-        EXPECT_FALSE(control<QPushButton>(button).autoDefault());
-        EXPECT_FALSE(control<QPushButton>(button).isDefault());
-    }
-    for (const ControlId label : {inputLabel, resultLabel, separatorLabel}) {
-        auto& labelWidget = control<QLabel>(label);
-        EXPECT_FALSE(labelWidget.autoFillBackground());
-        EXPECT_EQ(labelWidget.focusPolicy(), Qt::NoFocus);
-        EXPECT_TRUE(labelWidget.testAttribute(Qt::WA_TransparentForMouseEvents));
-        EXPECT_EQ(labelWidget.textFormat(), Qt::PlainText);
+    const struct {
+        ControlId box;
+        bool takesTyping;
+        bool oneLine;  // scrolls sideways with the caret instead of wrapping
+        bool sunkenEdge;
+        bool scrollBarShown;
+        bool onWindowColour;  // instead of white
+    } looks[] = {
+        {inputBox, true, false, true, true, false},
+        {resultBox, true, false, true, true, false},
+        {separatorBox, true, true, true, false, false},
+        {helpBox, false, false, false, false, true},
+    };
+    for (const auto& look : looks) {
+        SCOPED_TRACE(testing::Message() << "control " << app::indexOf(look.box));
+        openWindow();
+        setText(look.box, "");
+        QWidget& box = *toolkit::qt::controlWidget(window(), look.box);
+        const QImage drawn = box.grab().toImage();
+        const QColor paper = drawn.pixelColor(textArea(box).center());
+        EXPECT_EQ(paper, look.onWindowColour ? frame().palette().color(QPalette::Window)
+                                             : QColor(Qt::white));
+        EXPECT_EQ(drawn.pixelColor(0, box.height() / 2) != paper, look.sunkenEdge);
+        const auto* textBox = qobject_cast<QPlainTextEdit*>(&box);
+        EXPECT_EQ(textBox != nullptr && textBox->verticalScrollBar()->isVisible(),
+                  look.scrollBarShown);
+
+        driver::focus(window(), look.box);
+        driver::type(window(), u"x");
+        EXPECT_EQ(driver::shownText(window(), look.box) == u"x", look.takesTyping);
+
+        const int height = box.height();
+        const auto caretOf = [&box] {
+            return box.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        };
+        driver::focus(window(), look.box);
+        const QRect caretOnFirstLine = caretOf();
+        driver::putText(window(), look.box, wideLine);
+        driver::focus(window(), look.box);
+        EXPECT_EQ(box.height(), height);
+        // The caret at the end of the text is in view: on the first line where the text moved
+        // aside for it, further down where the text was wrapped.
+        const QRect caretAtEnd = caretOf();
+        EXPECT_TRUE(box.rect().contains(caretAtEnd.center())) << "the caret is out of view";
+        EXPECT_EQ(caretAtEnd.top() == caretOnFirstLine.top(), look.oneLine);
+        if (textBox != nullptr) {
+            EXPECT_EQ(linesLaidOut(*textBox) == 1, look.oneLine);
+            EXPECT_FALSE(textBox->horizontalScrollBar()->isVisible());
+        }
     }
 }
 

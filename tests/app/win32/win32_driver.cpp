@@ -5,10 +5,13 @@
 #include <initguid.h>
 #include <oleacc.h>
 
+#include <atomic>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <string>
 #include <thread>
+#include <type_traits>
 
 #include "app/toolkit/win32/focus.h"
 #include "app/toolkit/win32/message_loop.h"
@@ -37,6 +40,33 @@ constexpr UINT systemTimer = 0x0118;
 
 // The other window of activateAnotherWindow(); test state only.
 HWND otherWindow = nullptr;
+
+// A key that the program and the message box ignore, sent after the input of a test: once the
+// window's thread has taken its release from the queue, everything sent before it has been
+// handled, since a thread takes input in the order it came.
+constexpr WORD inputMarker = VK_F24;
+// Set on the window's thread by the hook below, read by the test's other thread; test state only.
+std::atomic<bool> markerTaken{false};
+
+LRESULT CALLBACK noteMarker(int code, WPARAM removal, LPARAM messageAddress) {
+    const auto& message = *reinterpret_cast<const MSG*>(messageAddress);
+    if (code == HC_ACTION && removal == PM_REMOVE && message.message == WM_KEYUP &&
+        message.wParam == inputMarker) {
+        markerTaken = true;
+    }
+    return CallNextHookEx(nullptr, code, removal, messageAddress);
+}
+
+struct Unhook {
+    void operator()(HHOOK hook) const noexcept { UnhookWindowsHookEx(hook); }
+};
+using HookPtr = std::unique_ptr<std::remove_pointer_t<HHOOK>, Unhook>;
+
+// Watches the calling thread's queue for the marker, whatever loop takes from it.
+[[nodiscard]] HookPtr watchForMarker() {
+    markerTaken = false;
+    return HookPtr{SetWindowsHookExW(WH_GETMESSAGE, noteMarker, nullptr, GetCurrentThreadId())};
+}
 
 void pressKey(Keystroke key) {
     switch (key) {
@@ -442,13 +472,14 @@ bool takesInput(toolkit::Window& window) {
 std::optional<SeenMessageBox> watchMessageBox(toolkit::Window& window,
                                               const std::function<void()>& open,
                                               std::chrono::milliseconds patience) {
-    using namespace std::chrono_literals;
     std::optional<SeenMessageBox> seen;
     std::wstring unexpected;
     const DWORD uiThread = GetCurrentThreadId();
     const HWND frame = window.frame;
     const POINT inputBox = middleOf(controlOf(window, app::ControlId::inputBox));
     const POINT encodeButton = middleOf(controlOf(window, app::ControlId::encodeButton));
+    const HookPtr marker = watchForMarker();
+    bool inputHandled = true;
     // Another thread watches, because a box runs its own modal loop on this one until closed.
     std::thread watcher([&] {
         HWND box = nullptr;
@@ -484,16 +515,17 @@ std::optional<SeenMessageBox> watchMessageBox(toolkit::Window& window,
         // Out of the way, so that the clicks land on the main window, not on the box.
         SetWindowPos(box, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         gui::clickAt(inputBox);
-        std::this_thread::sleep_for(100ms);
         gui::typeText(L"x");
-        std::this_thread::sleep_for(100ms);
         gui::clickAt(encodeButton);
-        std::this_thread::sleep_for(200ms);
+        gui::pressKey(inputMarker);
+        inputHandled = gui::waitUntil([] { return markerTaken.load(); }, patience);
         gui::pressOk(box);
     });
     open();
     watcher.join();
     settle(&window);
+    EXPECT_TRUE(marker != nullptr && inputHandled)
+        << "the window's thread did not take the clicks and keys sent while the box was open";
     EXPECT_TRUE(unexpected.empty())
         << "a window of class " << std::string(unexpected.begin(), unexpected.end())
         << " was open where a message box was awaited";
