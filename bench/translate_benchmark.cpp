@@ -8,6 +8,9 @@
 // what this machine's memory allows and compared across machines: the decoder's time against
 // copy's time.
 //
+// decode_Avx512, decode_Avx2, decode_Sse2 and decode_ByteByByte are the decoder with each of its
+// readings that this processor has (decode takes the fastest).
+//
 // encode_baseline and decode_baseline are the previous translations (bench/baseline_encoder.cpp,
 // bench/baseline_decoder.cpp), kept as the yardsticks. --versus_baseline runs each of them and
 // its current translation in turn, one call each per round, and prints the median of the
@@ -37,6 +40,7 @@
 #include "bench/baseline_encoder.h"
 #include "bench/sample_text.h"
 #include "morse/decoder.h"
+#include "morse/decoder_reading.h"
 #include "morse/encoder.h"
 #include "text/byte_text.h"
 
@@ -116,6 +120,14 @@ void registerBenchmarks() {
                                                  morse::decodeFromMorse));
         atBothSizes(benchmark::RegisterBenchmark(("decode_baseline/" + name).c_str(), decode,
                                                  &sample, baseline::decodeFromMorse));
+        // decode takes the fastest reading; the others as the processors without it would.
+        for (const morse::detail::DecoderReading& reading : morse::detail::decoderReadings) {
+            if (reading.available()) {
+                atBothSizes(benchmark::RegisterBenchmark(
+                    ("decode_" + std::string(reading.name) + "/" + name).c_str(), decode, &sample,
+                    reading.decode));
+            }
+        }
     }
 }
 
