@@ -92,7 +92,8 @@ void copy(benchmark::State& state, Sample* sample) {
     state.counters["result_bytes"] = static_cast<double>(result.size());
 }
 
-void decode(benchmark::State& state, Sample* sample, Translation translation) {
+template <class Decode>
+void decode(benchmark::State& state, Sample* sample, Decode translation) {
     const text::ByteText morse =
         morse::encodeToMorse(sample->input(state.range(0)), sample->separator);
     for (auto _ : state) {
@@ -116,16 +117,21 @@ void registerBenchmarks() {
         atBothSizes(benchmark::RegisterBenchmark(("encode_baseline/" + name).c_str(), encode,
                                                  &sample, baseline::encodeToMorse));
         atBothSizes(benchmark::RegisterBenchmark(("copy/" + name).c_str(), copy, &sample));
-        atBothSizes(benchmark::RegisterBenchmark(("decode/" + name).c_str(), decode, &sample,
-                                                 morse::decodeFromMorse));
-        atBothSizes(benchmark::RegisterBenchmark(("decode_baseline/" + name).c_str(), decode,
-                                                 &sample, baseline::decodeFromMorse));
+        atBothSizes(benchmark::RegisterBenchmark(("decode/" + name).c_str(), decode<Translation>,
+                                                 &sample, morse::decodeFromMorse));
+        atBothSizes(benchmark::RegisterBenchmark(("decode_baseline/" + name).c_str(),
+                                                 decode<Translation>, &sample,
+                                                 baseline::decodeFromMorse));
         // decode takes the fastest reading; the others as the processors without it would.
         for (const morse::detail::DecoderReading& reading : morse::detail::decoderReadings) {
             if (reading.available()) {
+                const auto decodeWith = [decode = reading.decode](const text::ByteText& input,
+                                                                  const text::ByteText& separator) {
+                    return decode(input.bytes(), separator.bytes());
+                };
                 atBothSizes(benchmark::RegisterBenchmark(
-                    ("decode_" + std::string(reading.name) + "/" + name).c_str(), decode, &sample,
-                    reading.decode));
+                    ("decode_" + std::string(reading.name) + "/" + name).c_str(),
+                    decode<decltype(decodeWith)>, &sample, decodeWith));
             }
         }
     }

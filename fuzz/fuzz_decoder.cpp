@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::checkShowing(readsAsByteByByte(reading, morseText, cut),
                            "each reading of a block gives the masks of the byte-by-byte one",
                            reading.name, morseText, separator);
-        const text::ByteText decodedBy = reading.decode(morseText, separator);
+        const text::ByteText decodedBy = reading.decode(morseText.bytes(), separator.bytes());
         fuzz::checkShowing(decodedBy == literal,
                            "each reading decodes as the step-by-step decoder (input, separator, "
                            "step by step, fused)",

@@ -343,6 +343,9 @@ SIMD_AVX512_TARGET void readPiecesAtOnce(const MarkMasks& masks, BlockMask ends,
 
 #endif  // SIMD_HAS_AVX512
 
+// From here on the decoding is compiled once for each reading: `masksOf` is the reading's masks
+// function (decoder_reading.h), a template argument so that every call of it is a direct one.
+
 // The pieces of a window as the reading reads them: all at once with AVX-512, else one by one.
 template <auto masksOf, class Output>
 void readPiecesBy(const MarkMasks& masks, BlockMask ends, Output& output) noexcept {
@@ -512,13 +515,13 @@ text::ByteText decodeBy(std::string_view input, std::string_view separator) {
 
 namespace detail {
 
-text::ByteText decodeByteByByte(const text::ByteText& input, const text::ByteText& separator) {
-    return decodeBy<markMasksByByte>(input.bytes(), separator.bytes());
+text::ByteText decodeByteByByte(std::string_view input, std::string_view separator) {
+    return decodeBy<markMasksByByte>(input, separator);
 }
 
 #if SIMD_HAS_SSE2
-text::ByteText decodeWithSse2(const text::ByteText& input, const text::ByteText& separator) {
-    return decodeBy<markMasksWithSse2>(input.bytes(), separator.bytes());
+text::ByteText decodeWithSse2(std::string_view input, std::string_view separator) {
+    return decodeBy<markMasksWithSse2>(input, separator);
 }
 #endif
 
@@ -526,16 +529,16 @@ text::ByteText decodeWithSse2(const text::ByteText& input, const text::ByteText&
 // pieces as well as that of blocks: flatten takes everything it calls into it, and so into that
 // compilation.
 #if SIMD_HAS_AVX2
-[[gnu::flatten]] SIMD_AVX2_TARGET text::ByteText decodeWithAvx2(const text::ByteText& input,
-                                                                const text::ByteText& separator) {
-    return decodeBy<markMasksWithAvx2>(input.bytes(), separator.bytes());
+[[gnu::flatten]] SIMD_AVX2_TARGET text::ByteText decodeWithAvx2(std::string_view input,
+                                                                std::string_view separator) {
+    return decodeBy<markMasksWithAvx2>(input, separator);
 }
 #endif
 
 #if SIMD_HAS_AVX512
-[[gnu::flatten]] SIMD_AVX512_TARGET text::ByteText decodeWithAvx512(
-    const text::ByteText& input, const text::ByteText& separator) {
-    return decodeBy<markMasksWithAvx512>(input.bytes(), separator.bytes());
+[[gnu::flatten]] SIMD_AVX512_TARGET text::ByteText decodeWithAvx512(std::string_view input,
+                                                                    std::string_view separator) {
+    return decodeBy<markMasksWithAvx512>(input, separator);
 }
 #endif
 
@@ -546,7 +549,7 @@ text::ByteText decodeFromMorse(const text::ByteText& input, const text::ByteText
     const auto fastest =
         std::find_if(std::begin(detail::decoderReadings), std::end(detail::decoderReadings),
                      [](const detail::DecoderReading& reading) { return reading.available(); });
-    return fastest->decode(input, separator);
+    return fastest->decode(input.bytes(), separator.bytes());
 }
 
 }  // namespace morse

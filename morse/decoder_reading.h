@@ -7,6 +7,8 @@
 // benchmark go through all of them. Each gives the masks of markMasksByByte, which states them
 // byte by byte. Internal to the decoder.
 
+#include <string_view>
+
 #include "morse/code_index.h"
 #include "simd/block_reading.h"
 #include "text/byte_text.h"
@@ -77,19 +79,15 @@ template <class Block>
 
 // decodeFromMorse as it reads with each reading (morse/decoder.cpp); each may be called only
 // where its reading is available.
-[[nodiscard]] text::ByteText decodeByteByByte(const text::ByteText& input,
-                                              const text::ByteText& separator);
+[[nodiscard]] text::ByteText decodeByteByByte(std::string_view input, std::string_view separator);
 #if SIMD_HAS_SSE2
-[[nodiscard]] text::ByteText decodeWithSse2(const text::ByteText& input,
-                                            const text::ByteText& separator);
+[[nodiscard]] text::ByteText decodeWithSse2(std::string_view input, std::string_view separator);
 #endif
 #if SIMD_HAS_AVX2
-[[nodiscard]] text::ByteText decodeWithAvx2(const text::ByteText& input,
-                                            const text::ByteText& separator);
+[[nodiscard]] text::ByteText decodeWithAvx2(std::string_view input, std::string_view separator);
 #endif
 #if SIMD_HAS_AVX512
-[[nodiscard]] text::ByteText decodeWithAvx512(const text::ByteText& input,
-                                              const text::ByteText& separator);
+[[nodiscard]] text::ByteText decodeWithAvx512(std::string_view input, std::string_view separator);
 #endif
 
 [[nodiscard]] inline bool alwaysAvailable() noexcept {
@@ -100,7 +98,7 @@ struct DecoderReading {
     const char* name;              // a word of letters and digits, to name tests and benchmarks by
     bool (*available)() noexcept;  // whether this processor has it
     MarkMasks (*masks)(const char* block, char separator) noexcept;
-    text::ByteText (*decode)(const text::ByteText& input, const text::ByteText& separator);
+    text::ByteText (*decode)(std::string_view input, std::string_view separator);
 };
 
 // Every reading that this build has, the fastest first; the last one any processor has.

@@ -133,12 +133,7 @@ TEST(DecodeFromMorse, EveryCodeOfTheTable) {
 }
 
 // What depends on how the decoder reads: each reading the processor has.
-class EachReading : public morse::testing::EachDecoderReading {
-protected:
-    [[nodiscard]] ByteText decode(const ByteText& input, const ByteText& separator) const {
-        return GetParam().decode(input, separator);
-    }
-};
+class EachReading : public morse::testing::EachDecoderReading {};
 
 // Long inputs are read in windows of 64 bytes that overlap by eight: every code must be read
 // wherever it stands against their edges, the start and the end of the input included.

@@ -5,7 +5,7 @@
 // its own, so that instantiating it runs that file's tests alone:
 //
 //   class Windows : public morse::testing::EachDecoderReading {};
-//   TEST_P(Windows, ...) { ... GetParam().decode(input, separator) ... }
+//   TEST_P(Windows, ...) { ... decode(input, separator) ... }
 //   INSTANTIATE_TEST_SUITE_P(DecodeFromMorse, Windows, morse::testing::allDecoderReadings(),
 //                            morse::testing::nameOfReading);
 
@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "morse/decoder_reading.h"
+#include "text/byte_text.h"
 
 namespace morse::detail {
 
@@ -33,6 +34,12 @@ protected:
         if (!GetParam().available()) {
             GTEST_SKIP() << GetParam().name << " is not on this processor";
         }
+    }
+
+    // decodeFromMorse as it reads with this reading.
+    [[nodiscard]] text::ByteText decode(const text::ByteText& input,
+                                        const text::ByteText& separator) const {
+        return GetParam().decode(input.bytes(), separator.bytes());
     }
 };
 

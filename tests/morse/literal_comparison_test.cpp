@@ -176,7 +176,8 @@ std::size_t fragmentBound(int caseNumber) {
 using Translation = ByteText (*)(const ByteText& input, const ByteText& separator);
 
 // The fused translation gives what the step-by-step one gives, on every generated input.
-void expectSameAsStepByStep(const char* operation, Translation literal, Translation fused) {
+template <class Fused>
+void expectSameAsStepByStep(const char* operation, Translation literal, Fused fused) {
     for (const std::uint32_t seed : seeds) {
         InputGenerator generate(seed);
         for (int i = 0; i < casesPerSeed; ++i) {
@@ -205,7 +206,10 @@ class DecoderWithEachReading : public morse::testing::EachDecoderReading {};
 
 TEST_P(DecoderWithEachReading, MatchesTheStepByStepDecoder) {
     const std::string operation = "decodeFromMorse, " + std::string(GetParam().name);
-    expectSameAsStepByStep(operation.c_str(), morse::literal::decodeFromMorse, GetParam().decode);
+    expectSameAsStepByStep(operation.c_str(), morse::literal::decodeFromMorse,
+                           [this](const ByteText& input, const ByteText& separator) {
+                               return decode(input, separator);
+                           });
 }
 
 TEST_P(DecoderWithEachReading, MatchesOnTheEncodersOutput) {
@@ -218,7 +222,7 @@ TEST_P(DecoderWithEachReading, MatchesOnTheEncodersOutput) {
             const ByteText encoded = morse::encodeToMorse(plain, separator);
             const auto verdict = sameResult(GetParam().name, encoded, separator,
                                             morse::literal::decodeFromMorse(encoded, separator),
-                                            GetParam().decode(encoded, separator));
+                                            decode(encoded, separator));
             ASSERT_TRUE(verdict) << "seed " << seed << ", case " << i << ", encoded from " << plain;
         }
     }
