@@ -32,7 +32,10 @@ public:
         put(static_cast<unsigned char>(pair >> 8));
         put(static_cast<unsigned char>(pair & 0xFF));
     }
-    void putPlaceholder() noexcept { putPair(unrepresentablePlaceholderPair); }
+    void putPlaceholder() noexcept {
+        std::memcpy(out_, unrepresentablePlaceholder.data(), unrepresentablePlaceholder.size());
+        out_ += unrepresentablePlaceholder.size();
+    }
     void putEight(const unsigned char* bytes) noexcept {
         std::memcpy(out_, bytes, 8);
         out_ += 8;
@@ -80,10 +83,22 @@ private:
     if ((high | zero) == 0) {
         return 64;
     }
-    const simd::BlockMask ff = simd::bytesEqualTo(block, '\xFF');
-    const simd::BlockMask noLead = simd::bytesEqualTo(block, '\x80') | ff;
-    const simd::BlockMask noTrail = simd::bytesBelow(block, code_page_936::firstTrailByte) |
-                                    simd::bytesEqualTo(block, 0x7F) | ff;
+    // The bytes that cannot lead (80, FF) and those that cannot follow a lead byte (below 40,
+    // 7F, FF), as blocks of FF and 00: or-ing them before they become masks saves a movemask for
+    // each of their five kinds.
+    simd::Sse2Block noLeads;
+    simd::Sse2Block noTrails;
+    for (unsigned i = 0; i < simd::blockSize / 16; ++i) {
+        const __m128i part = block.parts[i];
+        const __m128i ff = _mm_cmpeq_epi8(part, simd::sixteenOf('\xFF'));
+        noLeads.parts[i] = _mm_or_si128(_mm_cmpeq_epi8(part, simd::sixteenOf('\x80')), ff);
+        const __m128i belowTrails = _mm_cmpeq_epi8(
+            _mm_min_epu8(part, simd::sixteenOf(code_page_936::firstTrailByte - 1)), part);
+        noTrails.parts[i] = _mm_or_si128(_mm_or_si128(belowTrails, ff),
+                                         _mm_cmpeq_epi8(part, simd::sixteenOf(0x7F)));
+    }
+    const simd::BlockMask noLead = simd::highBytesOf(noLeads);
+    const simd::BlockMask noTrail = simd::highBytesOf(noTrails);
     simd::BlockMask endsOnLead = 0;
     const simd::BlockMask trails = simd::secondBytesOf(high, endsOnLead);
     const simd::BlockMask leads = high & ~trails;
@@ -179,8 +194,9 @@ Progress readSome(InputEncoding from, std::string_view bytes, bool atEnd, char* 
             *next <= 0xEF && (next[1] & 0xC0) == 0x80 && (next[2] & 0xC0) == 0x80) {
             // Three bytes without an overlong form or a surrogate to rule out: Chinese, most of
             // the time.
-            const char32_t codePoint =
-                (*next & 0x0FU) << 12 | (next[1] & 0x3FU) << 6 | (next[2] & 0x3FU);
+            // Sixteen bits, which spares the lookup its test for the planes beyond the first.
+            const auto codePoint = static_cast<char16_t>(
+                (*next & 0x0FU) << 12 | (next[1] & 0x3FU) << 6 | (next[2] & 0x3FU));
             writer.putPair(codePage936PairOrPlaceholder(pairOf, codePoint));
             next += 3;
             continue;

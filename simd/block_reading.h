@@ -132,7 +132,8 @@ struct Sse2Block {
     }
 };
 
-// Which bytes of the block are 80 or above.
+// Which bytes of the block are 80 or above; of a block of comparisons' results, FF and 00, which
+// are FF.
 [[nodiscard]] SIMD_SSE2_TARGET inline BlockMask highBytesOf(const Sse2Block& block) noexcept {
     BlockMask mask = 0;
     for (unsigned i = 0; i < blockSize / 16; ++i) {
@@ -147,18 +148,6 @@ struct Sse2Block {
     BlockMask mask = 0;
     for (unsigned i = 0; i < blockSize / 16; ++i) {
         mask |= highBitsOf(_mm_cmpeq_epi8(block.parts[i], every)) << (16 * i);
-    }
-    return mask;
-}
-
-// Which bytes of the block are below `bound` (not 0), as unsigned bytes.
-[[nodiscard]] SIMD_SSE2_TARGET inline BlockMask bytesBelow(const Sse2Block& block,
-                                                           unsigned char bound) noexcept {
-    const __m128i highest = sixteenOf(static_cast<char>(bound - 1));
-    BlockMask mask = 0;
-    for (unsigned i = 0; i < blockSize / 16; ++i) {
-        const __m128i bytes = block.parts[i];
-        mask |= highBitsOf(_mm_cmpeq_epi8(_mm_min_epu8(bytes, highest), bytes)) << (16 * i);
     }
     return mask;
 }
