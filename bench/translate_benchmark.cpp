@@ -8,6 +8,9 @@
 // what this machine's memory allows and compared across machines: the decoder's time against
 // copy's time.
 //
+// decode_Avx512, decode_Avx2, decode_Sse2 and decode_ByteByByte are the decoder with each of its
+// readings that this processor has (decode takes the fastest).
+//
 // encode_baseline and decode_baseline are the previous translations (bench/baseline_encoder.cpp,
 // bench/baseline_decoder.cpp), kept as the yardsticks. --versus_baseline runs each of them and
 // its current translation in turn, one call each per round, and prints the median of the
@@ -37,6 +40,7 @@
 #include "bench/baseline_encoder.h"
 #include "bench/sample_text.h"
 #include "morse/decoder.h"
+#include "morse/decoder_reading.h"
 #include "morse/encoder.h"
 #include "text/byte_text.h"
 
@@ -88,7 +92,8 @@ void copy(benchmark::State& state, Sample* sample) {
     state.counters["result_bytes"] = static_cast<double>(result.size());
 }
 
-void decode(benchmark::State& state, Sample* sample, Translation translation) {
+template <class Decode>
+void decode(benchmark::State& state, Sample* sample, Decode translation) {
     const text::ByteText morse =
         morse::encodeToMorse(sample->input(state.range(0)), sample->separator);
     for (auto _ : state) {
@@ -112,10 +117,23 @@ void registerBenchmarks() {
         atBothSizes(benchmark::RegisterBenchmark(("encode_baseline/" + name).c_str(), encode,
                                                  &sample, baseline::encodeToMorse));
         atBothSizes(benchmark::RegisterBenchmark(("copy/" + name).c_str(), copy, &sample));
-        atBothSizes(benchmark::RegisterBenchmark(("decode/" + name).c_str(), decode, &sample,
-                                                 morse::decodeFromMorse));
-        atBothSizes(benchmark::RegisterBenchmark(("decode_baseline/" + name).c_str(), decode,
-                                                 &sample, baseline::decodeFromMorse));
+        atBothSizes(benchmark::RegisterBenchmark(("decode/" + name).c_str(), decode<Translation>,
+                                                 &sample, morse::decodeFromMorse));
+        atBothSizes(benchmark::RegisterBenchmark(("decode_baseline/" + name).c_str(),
+                                                 decode<Translation>, &sample,
+                                                 baseline::decodeFromMorse));
+        // decode takes the fastest reading; the others as the processors without it would.
+        for (const morse::detail::DecoderReading& reading : morse::detail::decoderReadings) {
+            if (reading.available()) {
+                const auto decodeWith = [decode = reading.decode](const text::ByteText& input,
+                                                                  const text::ByteText& separator) {
+                    return decode(input.bytes(), separator.bytes());
+                };
+                atBothSizes(benchmark::RegisterBenchmark(
+                    ("decode_" + std::string(reading.name) + "/" + name).c_str(),
+                    decode<decltype(decodeWith)>, &sample, decodeWith));
+            }
+        }
     }
 }
 

@@ -24,7 +24,6 @@ constexpr std::array<char16_t, pairCount> characterOfPair = {
 
 constexpr char16_t euroSign = u'\u20AC';
 constexpr std::uint16_t euroSignPair = 0xA2E3;
-constexpr std::uint16_t placeholderPair = 0xA1FE;
 constexpr char16_t replacementCharacter = u'\uFFFD';
 
 [[nodiscard]] constexpr std::uint16_t pairAt(std::size_t index) noexcept {
@@ -86,11 +85,10 @@ void putCodePage936(std::u16string_view utf16, Sink& sink) {
             }
         } else if (isHighSurrogate(unit) && index + 1 < utf16.size() &&
                    isLowSurrogate(utf16[index + 1])) {
-            putPair(placeholderPair);
+            putPair(unrepresentablePlaceholderPair);
             ++index;
         } else {
-            const std::uint16_t pair = codePage936PairOf(unit);
-            putPair(pair != 0 ? pair : placeholderPair);
+            putPair(codePage936PairOrPlaceholder(pairOfCharacter, unit));
         }
     }
 }
@@ -112,10 +110,6 @@ char16_t characterOfCodePage936Pair(unsigned char lead, unsigned char trail) noe
 
 const PairTable& codePage936PairTable() noexcept {
     return pairOfCharacter;
-}
-
-std::uint16_t codePage936PairOf(char16_t character) noexcept {
-    return pairOfCharacter[character];
 }
 
 text::ByteText codePage936FromUtf16(std::u16string_view utf16) {

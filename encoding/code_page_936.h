@@ -26,6 +26,7 @@ namespace encoding {
 // variant or full-width narrowing knows it, so it never matches anything in a translation; a
 // question mark would, as it has a code of its own.
 inline constexpr std::string_view unrepresentablePlaceholder = "\xA1\xFE";
+inline constexpr std::uint16_t unrepresentablePlaceholderPair = 0xA1FE;
 
 // ASCII stays as it is (but for U+0000, which a text cannot hold and which is left out), every
 // other character becomes its two-byte form or the placeholder, one placeholder for a surrogate
@@ -37,19 +38,26 @@ inline constexpr std::string_view unrepresentablePlaceholder = "\xA1\xFE";
 // U+FFFD: neither comes out of codePage936FromUtf16.
 [[nodiscard]] std::u16string utf16FromCodePage936(std::string_view bytes);
 
+// Appends the UTF-8 form of code page 936 text, read as utf16FromCodePage936 reads it (a pair that
+// is no character, or a lone lead byte at the end, as U+FFFD).
+void appendUtf8FromCodePage936(std::string_view bytes, std::string& out);
+
 // The character that the pair `lead`, `trail` stands for, as utf16FromCodePage936 reads it
 // (A2 E3 as the euro sign); U+FFFD where the pair is no character, lead bytes 80 and FF included.
 [[nodiscard]] char16_t characterOfCodePage936Pair(unsigned char lead, unsigned char trail) noexcept;
 
-// The pair, lead byte high, that codePage936FromUtf16 writes for a character from U+0080 on that
-// is not part of a surrogate pair; 0 where code page 936 has none, the placeholder being the
-// caller's to write.
-[[nodiscard]] std::uint16_t codePage936PairOf(char16_t character) noexcept;
-
-// The pair of every character of the basic plane, as codePage936PairOf gives it, for readers
-// that look up every character of a long text.
+// The pair, lead byte high, of every character of the basic plane from U+0080 on that is not a
+// surrogate; 0 where code page 936 has none.
 using PairTable = std::array<std::uint16_t, 0x10000>;
 [[nodiscard]] const PairTable& codePage936PairTable() noexcept;
+
+// What codePage936FromUtf16 writes for a character from U+0080 on, looked up in `pairs`: its pair,
+// or the placeholder's where code page 936 has none, for a character beyond the basic plane too.
+[[nodiscard]] inline std::uint16_t codePage936PairOrPlaceholder(const PairTable& pairs,
+                                                                char32_t character) noexcept {
+    const std::uint16_t pair = character < pairs.size() ? pairs[character] : 0;
+    return pair != 0 ? pair : unrepresentablePlaceholderPair;
+}
 
 namespace code_page_936 {
 

@@ -4,10 +4,7 @@
 #include <cstring>
 
 #include "encoding/code_page_936.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "simd/block_reading.h"
 
 namespace encoding {
 
@@ -19,16 +16,12 @@ struct Progress {
     std::size_t written = 0;
 };
 
-constexpr std::uint64_t highBits = 0x8080808080808080U;
-constexpr std::uint64_t lowBits = 0x0101010101010101U;
-
 // Whether the eight bytes are all ASCII and none of them is zero, the case that is copied as it
 // is. A zero byte borrows from the byte above it only when it is zero itself, so the test needs
 // no exact count of zeros.
 [[nodiscard]] bool plainAscii(const unsigned char* bytes) noexcept {
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes, sizeof word);
-    return ((word | (word - lowBits)) & highBits) == 0;
+    const std::uint64_t word = simd::eightBytesAt(bytes);
+    return ((word | (word - simd::lowBitOfEachByte)) & simd::highBitOfEachByte) == 0;
 }
 
 class Writer {
@@ -76,47 +69,39 @@ private:
     return code_page_936::isCharacterPair(lead, next[1]) ? 2 : 0;
 }
 
-#if defined(__SSE2__)
-
-[[nodiscard]] std::uint64_t bitsOf(__m128i bytes) noexcept {
-    return static_cast<std::uint32_t>(_mm_movemask_epi8(bytes));
-}
+#if SIMD_HAS_SSE2
 
 // The bytes of a block of 64 that start at a character boundary and that are already what they
 // read as: one-byte characters but 00, and character pairs. How many of them, from the first on:
 // 64, 63 when the block ends with a lead byte whose partner comes after it, and 0 when any
 // byte of the block is something else, which the byte-by-byte reading then takes.
-[[nodiscard]] std::size_t validCodePage936Block(const unsigned char* block) noexcept {
-    std::uint64_t high = 0;
-    std::uint64_t zero = 0;
-    std::uint64_t noLead = 0;   // 80 or FF
-    std::uint64_t noTrail = 0;  // below 40, 7F or FF
-    const __m128i zeros = _mm_setzero_si128();
-    for (unsigned part = 0; part < 4; ++part) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * part));
-        const unsigned shift = 16 * part;
-        high |= bitsOf(bytes) << shift;
-        zero |= bitsOf(_mm_cmpeq_epi8(bytes, zeros)) << shift;
-        const __m128i ff = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(-1));
-        noLead |= bitsOf(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(-128)), ff)) << shift;
-        const __m128i below40 = _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(0x3F)), bytes);
-        noTrail |= bitsOf(_mm_or_si128(_mm_or_si128(below40, ff),
-                                       _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x7F))))
-                   << shift;
-    }
+[[nodiscard]] SIMD_SSE2_TARGET std::size_t validCodePage936Block(
+    const unsigned char* bytes) noexcept {
+    const simd::Sse2Block block = simd::Sse2Block::at(reinterpret_cast<const char*>(bytes));
+    const simd::BlockMask high = simd::highBytesOf(block);
+    const simd::BlockMask zero = simd::bytesEqualTo(block, '\0');
     if ((high | zero) == 0) {
         return 64;
     }
-    // Runs of high bytes alternate lead, trail, lead, ... from their first byte, and a trail
-    // byte may also be low: the trail bytes are the bytes after a lead byte that is not itself a
-    // trail. A run that starts on an odd bit is moved to an even one by adding its first bit, as
-    // simdjson finds escaped characters (Langdale and Lemire, 2019).
-    constexpr std::uint64_t evenBits = 0x5555555555555555U;
-    const std::uint64_t oddStarts = high & ~evenBits & ~(high << 1);
-    const std::uint64_t evenRuns = oddStarts + high;
-    const std::uint64_t endsOnLead = evenRuns < high ? 1 : 0;
-    const std::uint64_t trails = (evenBits ^ (evenRuns << 1)) & (high << 1);
-    const std::uint64_t leads = high & ~trails;
+    // The bytes that cannot lead (80, FF) and those that cannot follow a lead byte (below 40,
+    // 7F, FF), as blocks of FF and 00: or-ing them before they become masks saves a movemask for
+    // each of their five kinds.
+    simd::Sse2Block noLeads;
+    simd::Sse2Block noTrails;
+    for (unsigned i = 0; i < simd::blockSize / 16; ++i) {
+        const __m128i part = block.parts[i];
+        const __m128i ff = _mm_cmpeq_epi8(part, simd::sixteenOf('\xFF'));
+        noLeads.parts[i] = _mm_or_si128(_mm_cmpeq_epi8(part, simd::sixteenOf('\x80')), ff);
+        const __m128i belowTrails = _mm_cmpeq_epi8(
+            _mm_min_epu8(part, simd::sixteenOf(code_page_936::firstTrailByte - 1)), part);
+        noTrails.parts[i] = _mm_or_si128(_mm_or_si128(belowTrails, ff),
+                                         _mm_cmpeq_epi8(part, simd::sixteenOf(0x7F)));
+    }
+    const simd::BlockMask noLead = simd::highBytesOf(noLeads);
+    const simd::BlockMask noTrail = simd::highBytesOf(noTrails);
+    simd::BlockMask endsOnLead = 0;
+    const simd::BlockMask trails = simd::secondBytesOf(high, endsOnLead);
+    const simd::BlockMask leads = high & ~trails;
     if ((zero & ~trails) != 0 || (leads & noLead) != 0 || (trails & noTrail) != 0) {
         return 0;
     }
@@ -176,13 +161,16 @@ Progress readSome(InputEncoding from, std::string_view bytes, bool atEnd, char* 
     const auto* next = begin;
     const PairTable& pairOf = codePage936PairTable();
     Writer writer(out);
+#if SIMD_HAS_SSE2
+    // Most GBK text is already what it reads as: whole blocks of it are copied as they are, and a
+    // block that is not is read character by character.
+    const bool byBlocks = from == InputEncoding::codePage936 && simd::sse2Available();
     // Where the character by character reading hands back to the block reading.
-    [[maybe_unused]] const unsigned char* blocksFrom = begin;
+    const unsigned char* blocksFrom = begin;
+#endif
     while (next != end) {
-#if defined(__SSE2__)
-        // Most GBK text is already what it reads as: whole blocks of it are copied as they are,
-        // and a block that is not is read character by character.
-        if (from == InputEncoding::codePage936 && next >= blocksFrom && end - next >= 64) {
+#if SIMD_HAS_SSE2
+        if (byBlocks && next >= blocksFrom && end - next >= 64) {
             const std::size_t valid = validCodePage936Block(next);
             if (valid != 0) {
                 // All 64 bytes, a copy of fixed size; a lead byte left out is written over next.
@@ -206,14 +194,10 @@ Progress readSome(InputEncoding from, std::string_view bytes, bool atEnd, char* 
             *next <= 0xEF && (next[1] & 0xC0) == 0x80 && (next[2] & 0xC0) == 0x80) {
             // Three bytes without an overlong form or a surrogate to rule out: Chinese, most of
             // the time.
-            const unsigned codePoint =
-                (*next & 0x0FU) << 12 | (next[1] & 0x3FU) << 6 | (next[2] & 0x3FU);
-            const std::uint16_t pair = pairOf[codePoint];
-            if (pair != 0) {
-                writer.putPair(pair);
-            } else {
-                writer.putPlaceholder();
-            }
+            // Sixteen bits, which spares the lookup its test for the planes beyond the first.
+            const auto codePoint = static_cast<char16_t>(
+                (*next & 0x0FU) << 12 | (next[1] & 0x3FU) << 6 | (next[2] & 0x3FU));
+            writer.putPair(codePage936PairOrPlaceholder(pairOf, codePoint));
             next += 3;
             continue;
         }
@@ -242,12 +226,7 @@ Progress readSome(InputEncoding from, std::string_view bytes, bool atEnd, char* 
             writer.put(next[1]);
             next += 2;
         } else {
-            const std::uint16_t pair = codePoint > 0xFFFF ? 0 : pairOf[codePoint];
-            if (pair != 0) {
-                writer.putPair(pair);
-            } else {
-                writer.putPlaceholder();
-            }
+            writer.putPair(codePage936PairOrPlaceholder(pairOf, codePoint));
             next += length;
         }
     }
@@ -317,49 +296,6 @@ ReadText readAsCodePage936(InputEncoding from, std::string_view bytes) {
     reader.read(bytes, read);
     reader.finish(read);
     return {text::ByteText(read), reader.invalidBytes()};
-}
-
-void appendUtf8FromCodePage936(std::string_view bytes, std::string& out) {
-    const std::size_t start = out.size();
-    // A byte below 80 gives one byte, a pair at most three, a lone lead byte three (U+FFFD).
-    out.resize(start + bytes.size() * 3);
-    char* const begin = out.data() + start;
-    char* write = begin;
-    const auto* next = reinterpret_cast<const unsigned char*>(bytes.data());
-    const auto* const end = next + bytes.size();
-    while (next != end) {
-        if (end - next >= 8) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, next, sizeof word);
-            if ((word & highBits) == 0) {
-                std::memcpy(write, next, 8);
-                write += 8;
-                next += 8;
-                continue;
-            }
-        }
-        char32_t character = *next;
-        if (*next < 0x80) {
-            ++next;
-        } else if (end - next < 2) {
-            character = u'\uFFFD';
-            ++next;
-        } else {
-            character = characterOfCodePage936Pair(next[0], next[1]);
-            next += 2;
-        }
-        if (character < 0x80) {
-            *write++ = static_cast<char>(character);
-        } else if (character < 0x800) {
-            *write++ = static_cast<char>(0xC0 | character >> 6);
-            *write++ = static_cast<char>(0x80 | (character & 0x3F));
-        } else {
-            *write++ = static_cast<char>(0xE0 | character >> 12);
-            *write++ = static_cast<char>(0x80 | (character >> 6 & 0x3F));
-            *write++ = static_cast<char>(0x80 | (character & 0x3F));
-        }
-    }
-    out.resize(start + static_cast<std::size_t>(write - begin));
 }
 
 }  // namespace encoding

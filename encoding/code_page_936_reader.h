@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 
+#include "encoding/code_page_936.h"
 #include "text/byte_text.h"
 
 namespace encoding {
@@ -68,9 +69,5 @@ struct ReadText {
 };
 
 [[nodiscard]] ReadText readAsCodePage936(InputEncoding from, std::string_view bytes);
-
-// Appends the UTF-8 form of code page 936 text, read as utf16FromCodePage936 reads it (a pair that
-// is no character, or a lone lead byte at the end, as U+FFFD).
-void appendUtf8FromCodePage936(std::string_view bytes, std::string& out);
 
 }  // namespace encoding

@@ -18,47 +18,23 @@
 
 namespace {
 
-// The masks of each block reading of morse/decoder_reading.h against the byte-by-byte one, block
-// by block, where the processor has it; the last block filled up with 00 as the decoder fills it.
-template <class Reading>
-void checkReadingAgrees(const text::ByteText& morseText, const text::ByteText& separator,
-                        Reading reading, const char* property) {
-    const char cut = separator.empty() ? '/' : separator.bytes()[0];
+// The masks of a block reading of morse/decoder_reading.h against the byte-by-byte one, block by
+// block; the last block filled up with 00 as the decoder fills it.
+[[nodiscard]] bool readsAsByteByByte(const morse::detail::DecoderReading& reading,
+                                     const text::ByteText& morseText, char cut) {
     const std::string_view bytes = morseText.bytes();
     for (std::size_t start = 0; start < bytes.size(); start += morse::detail::blockSize) {
         std::array<char, morse::detail::blockSize> block{};
         const std::string_view part = bytes.substr(start, block.size());
         std::copy(part.begin(), part.end(), block.begin());
         const morse::detail::MarkMasks byByte = morse::detail::markMasksByByte(block.data(), cut);
-        const morse::detail::MarkMasks other = reading(block.data(), cut);
-        fuzz::checkShowing(byByte.cuts == other.cuts && byByte.nonMarks == other.nonMarks &&
-                               byByte.dashesAndCuts == other.dashesAndCuts &&
-                               byByte.variants == other.variants,
-                           property, morseText, separator);
+        const morse::detail::MarkMasks other = reading.masks(block.data(), cut);
+        if (byByte.cuts != other.cuts || byByte.nonMarks != other.nonMarks ||
+            byByte.dashesAndCuts != other.dashesAndCuts || byByte.variants != other.variants) {
+            return false;
+        }
     }
-}
-
-void checkReadingsAgree(const text::ByteText& morseText, const text::ByteText& separator) {
-#if MORSE_HAS_SSE2_READING
-    if (morse::detail::sse2Available()) {
-        checkReadingAgrees(morseText, separator, morse::detail::markMasksWithSse2,
-                           "the decoder reads a block with SSE2 as it does byte by byte");
-    }
-#endif
-#if MORSE_HAS_AVX2_READING
-    if (morse::detail::avx2Available()) {
-        checkReadingAgrees(morseText, separator, morse::detail::markMasksWithAvx2,
-                           "the decoder reads a block with AVX2 as it does byte by byte");
-    }
-#endif
-#if MORSE_HAS_AVX512_READING
-    if (morse::detail::avx512Available()) {
-        checkReadingAgrees(morseText, separator, morse::detail::markMasksWithAvx512,
-                           "the decoder reads a block with AVX-512 as it does byte by byte");
-    }
-#endif
-    (void)morseText;
-    (void)separator;
+    return true;
 }
 
 }  // namespace
@@ -68,12 +44,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const text::ByteText separator(input.field());
     const text::ByteText morseText(input.rest());
 
-    checkReadingsAgree(morseText, separator);
+    const text::ByteText literal = morse::literal::decodeFromMorse(morseText, separator);
+    const char cut = separator.empty() ? '/' : separator.bytes()[0];
+    for (const morse::detail::DecoderReading& reading : morse::detail::decoderReadings) {
+        if (!reading.available()) {
+            continue;
+        }
+        fuzz::checkShowing(readsAsByteByByte(reading, morseText, cut),
+                           "each reading of a block gives the masks of the byte-by-byte one",
+                           reading.name, morseText, separator);
+        const text::ByteText decodedBy = reading.decode(morseText.bytes(), separator.bytes());
+        fuzz::checkShowing(decodedBy == literal,
+                           "each reading decodes as the step-by-step decoder (input, separator, "
+                           "step by step, fused)",
+                           reading.name, morseText, separator, literal, decodedBy);
+    }
 
     const text::ByteText decoded = morse::decodeFromMorse(morseText, separator);
     fuzz::checkValid(decoded, "decodeFromMorse");
-
-    const text::ByteText literal = morse::literal::decodeFromMorse(morseText, separator);
     fuzz::checkShowing(decoded == literal,
                        "decodeFromMorse gives what the step-by-step decoder gives (input, "
                        "separator, step by step, fused)",

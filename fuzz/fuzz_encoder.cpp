@@ -40,8 +40,8 @@ bool isRunOfCodeUnits(std::string_view output, std::string_view separator) {
 
 // The words of lanes of both readings of morse/encoder_reading.h, where the processor has both.
 void checkReadingsAgree(const text::ByteText& plain) {
-#if MORSE_HAS_SSE2_READING
-    if (!morse::detail::sse2Available()) {
+#if SIMD_HAS_SSE2
+    if (!simd::sse2Available()) {
         return;
     }
     std::vector<morse::detail::LaneWord> byByte;

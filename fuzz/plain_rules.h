@@ -6,6 +6,7 @@
 // two-byte character whatever follows it; a lead byte at the very end stands alone.
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -48,25 +49,40 @@ namespace fuzz::plain {
     return result;
 }
 
-// The one byte a full-width pair narrows to, or 00 where it stays a pair.
+// The table of full-width forms: each pair that narrows and the one byte it becomes. Every
+// other pair stays as it is.
+struct FullWidthForm {
+    unsigned char lead;
+    unsigned char second;
+    char narrow;
+};
+
+// A3 A1 to A3 FE hold the full-width forms of the printable ASCII characters, in ASCII's order;
+// the yen sign at A3 A4 is read as the dollar sign and the macron at A3 FE as the tilde.
+inline constexpr std::string_view printableAscii =
+    "!\"#$%&'()*+,-./"
+    "0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
+static_assert(printableAscii.size() == 0xFE - 0xA1 + 1, "the forms fill A3 A1 to A3 FE");
+
+inline constexpr auto fullWidthForms = [] {
+    std::array<FullWidthForm, 4 + printableAscii.size()> forms{{
+        {0xA1, 0xA1, ' '},  // ideographic space
+        {0xA1, 0xAB, '~'},  // full-width tilde
+        {0xA1, 0xEE, '*'},  // white star
+        {0xA1, 0xEF, '*'},  // black star
+    }};
+    for (std::size_t i = 0; i < printableAscii.size(); ++i) {
+        forms[4 + i] = {0xA3, static_cast<unsigned char>(0xA1 + i), printableAscii[i]};
+    }
+    return forms;
+}();
+
+// The one byte a pair narrows to, or 00 where it stays a pair.
 [[nodiscard]] inline char narrowPair(unsigned char lead, unsigned char second) noexcept {
-    if (lead == 0xA3 && second >= 0xA1 && second <= 0xFE) {
-        return static_cast<char>(second - 0x80);
-    }
-    if (lead == 0xA1) {
-        switch (second) {
-            case 0xA1:
-                return ' ';
-            case 0xAB:
-                return '~';
-            case 0xEE:
-            case 0xEF:
-                return '*';
-            default:
-                break;
-        }
-    }
-    return '\0';
+    const auto* form = std::find_if(
+        fullWidthForms.begin(), fullWidthForms.end(),
+        [&](const FullWidthForm& row) { return row.lead == lead && row.second == second; });
+    return form == fullWidthForms.end() ? '\0' : form->narrow;
 }
 
 [[nodiscard]] inline std::string narrowed(std::string_view bytes) {

@@ -4,15 +4,14 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
-#include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 
-#include "morse/block_reading.h"
 #include "morse/code_index.h"
 #include "morse/decoder_reading.h"
+#include "simd/block_reading.h"
 #include "text/character_rule.h"
 #include "text/text_memory.h"
 
@@ -248,7 +247,7 @@ void readPieces(MarkMasks masks, BlockMask ends, Output& output) noexcept {
     } while (eights != 0);
 }
 
-#if MORSE_HAS_AVX512_READING
+#if SIMD_HAS_AVX512
 
 // ---- All the pieces of a window at once, with AVX-512 ------------------------------------------
 // The same reading as readPieces, one piece to a byte of a register: each piece's eight bytes are
@@ -259,7 +258,7 @@ struct ByteTable {
     __m512i quarters[4];
 };
 
-[[nodiscard]] MORSE_AVX512_TARGET inline ByteTable byteTableOf(
+[[nodiscard]] SIMD_AVX512_TARGET inline ByteTable byteTableOf(
     const std::array<char, 256>& bytes) noexcept {
     ByteTable table;
     for (unsigned i = 0; i < 4; ++i) {
@@ -268,8 +267,8 @@ struct ByteTable {
     return table;
 }
 
-[[nodiscard]] MORSE_AVX512_TARGET inline __m512i lookUp(const ByteTable& table,
-                                                        __m512i indexes) noexcept {
+[[nodiscard]] SIMD_AVX512_TARGET inline __m512i lookUp(const ByteTable& table,
+                                                       __m512i indexes) noexcept {
     const __m512i low = _mm512_permutex2var_epi8(table.quarters[0], indexes, table.quarters[1]);
     const __m512i high = _mm512_permutex2var_epi8(table.quarters[2], indexes, table.quarters[3]);
     return _mm512_mask_blend_epi8(_mm512_movepi8_mask(indexes), low, high);
@@ -305,8 +304,8 @@ inline constexpr auto characterOfCutAndMarks = [] {
 
 // The characters of the pieces that end at the bits of `ends` (none among the context), in
 // order, one to a byte: 0 for a piece that is no code and in every byte after the last piece.
-[[nodiscard]] MORSE_AVX512_TARGET inline __m512i charactersAtOnce(const MarkMasks& masks,
-                                                                  BlockMask ends) noexcept {
+[[nodiscard]] SIMD_AVX512_TARGET inline __m512i charactersAtOnce(const MarkMasks& masks,
+                                                                 BlockMask ends) noexcept {
     alignas(64) static constexpr auto places = [] {
         std::array<char, blockSize> bytes{};
         for (unsigned i = 0; i < blockSize; ++i) {
@@ -333,8 +332,8 @@ inline constexpr auto characterOfCutAndMarks = [] {
 
 // readPieces for a whole window: the characters that are not 0 put together, then put as a run.
 template <class Output>
-MORSE_AVX512_TARGET void readPiecesAtOnce(const MarkMasks& masks, BlockMask ends,
-                                          Output& output) noexcept {
+SIMD_AVX512_TARGET void readPiecesAtOnce(const MarkMasks& masks, BlockMask ends,
+                                         Output& output) noexcept {
     const __m512i characters = charactersAtOnce(masks, ends);
     const __mmask64 written = _mm512_test_epi8_mask(characters, characters);
     alignas(64) std::array<char, blockSize> run;
@@ -342,47 +341,16 @@ MORSE_AVX512_TARGET void readPiecesAtOnce(const MarkMasks& masks, BlockMask ends
     output.putRun(run.data(), static_cast<std::size_t>(__builtin_popcountll(written)));
 }
 
-#endif  // MORSE_HAS_AVX512_READING
+#endif  // SIMD_HAS_AVX512
 
-// The readings of decoder_reading.h as types, so that the decoding is compiled once for each.
-struct ByteByByte {
-    [[nodiscard]] static MarkMasks masks(const char* block, char separator) noexcept {
-        return detail::markMasksByByte(block, separator);
-    }
-};
-
-#if MORSE_HAS_SSE2_READING
-struct WithSse2 {
-    [[nodiscard]] MORSE_SSE2_TARGET static MarkMasks masks(const char* block,
-                                                           char separator) noexcept {
-        return detail::markMasksWithSse2(block, separator);
-    }
-};
-#endif
-
-#if MORSE_HAS_AVX2_READING
-struct WithAvx2 {
-    [[nodiscard]] MORSE_AVX2_TARGET static MarkMasks masks(const char* block,
-                                                           char separator) noexcept {
-        return detail::markMasksWithAvx2(block, separator);
-    }
-};
-#endif
-
-#if MORSE_HAS_AVX512_READING
-struct WithAvx512 {
-    [[nodiscard]] MORSE_AVX512_TARGET static MarkMasks masks(const char* block,
-                                                             char separator) noexcept {
-        return detail::markMasksWithAvx512(block, separator);
-    }
-};
-#endif
+// From here on the decoding is compiled once for each reading: `masksOf` is the reading's masks
+// function (decoder_reading.h), a template argument so that every call of it is a direct one.
 
 // The pieces of a window as the reading reads them: all at once with AVX-512, else one by one.
-template <class Reading, class Output>
+template <auto masksOf, class Output>
 void readPiecesBy(const MarkMasks& masks, BlockMask ends, Output& output) noexcept {
-#if MORSE_HAS_AVX512_READING
-    if constexpr (std::is_same_v<Reading, WithAvx512>) {
+#if SIMD_HAS_AVX512
+    if constexpr (masksOf == detail::markMasksWithAvx512) {
         readPiecesAtOnce(masks, ends, output);
         return;
     }
@@ -397,7 +365,7 @@ inline constexpr BlockMask afterContext = ~BlockMask{0} << context;
 // has too few bytes, are copied into a block of their own: the first behind eight separators,
 // which stand for the start of the input as a cut would, the last filled up with 00, which is
 // neither a mark nor a separator.
-template <class Reading, class Output>
+template <auto masksOf, class Output>
 [[nodiscard]] std::optional<Output> decodePlain(std::string_view input, char separator,
                                                 Output output) {
     const char* const end = input.data() + input.size();
@@ -408,21 +376,21 @@ template <class Reading, class Output>
         std::memcpy(copied.data() + context, input.data(), count);
     }
     const char* next = input.data() + count;  // the first byte after the window
-    MarkMasks masks = Reading::masks(copied.data(), separator);
+    MarkMasks masks = masksOf(copied.data(), separator);
     while (count == windowStep) {
         if ((masks.variants & afterContext) != 0) {
             return std::nullopt;
         }
-        readPiecesBy<Reading>(masks, masks.cuts & afterContext, output);
+        readPiecesBy<masksOf>(masks, masks.cuts & afterContext, output);
         const auto left = static_cast<std::size_t>(end - next);
         if (left >= windowStep) {
-            detail::prefetchInput(next, end);
-            masks = Reading::masks(next - context, separator);
+            simd::prefetchInput(next, end);
+            masks = masksOf(next - context, separator);
             next += windowStep;
         } else {
             copied.fill('\0');
             std::memcpy(copied.data(), next - context, context + left);
-            masks = Reading::masks(copied.data(), separator);
+            masks = masksOf(copied.data(), separator);
             count = left;
             next = end;
         }
@@ -432,7 +400,7 @@ template <class Reading, class Output>
     }
     // The end of the input ends the last piece as a cut would; after a cut that ends the input,
     // that piece is empty and yields nothing.
-    readPiecesBy<Reading>(masks, (masks.cuts & afterContext) | (BlockMask{1} << (context + count)),
+    readPiecesBy<masksOf>(masks, (masks.cuts & afterContext) | (BlockMask{1} << (context + count)),
                           output);
     return output;
 }
@@ -492,11 +460,11 @@ private:
 
 // `plain` says on entry whether the input may be read as plain, and on return whether it was: a
 // second pass over the same input need not look again.
-template <class Reading, class Output>
+template <auto masksOf, class Output>
 [[nodiscard]] Output decodeInto(std::string_view input, std::string_view separator, Output output,
                                 bool& plain) {
     if (plain && separator.size() == 1) {
-        if (std::optional<Output> decoded = decodePlain<Reading>(input, separator[0], output)) {
+        if (std::optional<Output> decoded = decodePlain<masksOf>(input, separator[0], output)) {
             return *decoded;
         }
     }
@@ -519,7 +487,7 @@ static_assert(reserveFrom >= 2, "RoomyWriter needs two bytes of input at least")
 // size: the result is most often a fraction of the input, and a huge page where it ends would be
 // backed whole. Otherwise, or should that room be refused, one pass counts the characters and a
 // second one writes them into memory of exactly that size.
-template <class Reading>
+template <auto masksOf>
 text::ByteText decodeBy(std::string_view input, std::string_view separator) {
     bool plain = true;
     if constexpr (text::unwrittenReservationIsFree) {
@@ -528,7 +496,7 @@ text::ByteText decodeBy(std::string_view input, std::string_view separator) {
                 input.size(),
                 [&](char* out) {
                     return static_cast<std::size_t>(
-                        decodeInto<Reading>(input, separator, RoomyWriter(out), plain).end() - out);
+                        decodeInto<masksOf>(input, separator, RoomyWriter(out), plain).end() - out);
                 },
                 text::ReservedPages::usual);
             if (result) {
@@ -537,75 +505,51 @@ text::ByteText decodeBy(std::string_view input, std::string_view separator) {
         }
     }
     const std::size_t length =
-        decodeInto<Reading>(input, separator, CharacterCounter(), plain).count();
+        decodeInto<masksOf>(input, separator, CharacterCounter(), plain).count();
     return text::ByteText::build(length, [&](char* out) {
-        (void)decodeInto<Reading>(input, separator, ExactWriter(out), plain);
+        (void)decodeInto<masksOf>(input, separator, ExactWriter(out), plain);
     });
 }
-
-#if MORSE_HAS_AVX512_READING
-[[gnu::flatten]] MORSE_AVX512_TARGET text::ByteText decodeWithAvx512(std::string_view input,
-                                                                     std::string_view separator) {
-    return decodeBy<WithAvx512>(input, separator);
-}
-#endif
-
-#if MORSE_HAS_AVX2_READING
-// The whole decoding compiled for AVX2 and its bit instructions, the reading of pieces as well as
-// that of blocks: flatten takes everything it calls into it, and so into that compilation.
-[[gnu::flatten]] MORSE_AVX2_TARGET text::ByteText decodeWithAvx2(std::string_view input,
-                                                                 std::string_view separator) {
-    return decodeBy<WithAvx2>(input, separator);
-}
-#endif
 
 }  // namespace
 
 namespace detail {
 
-std::optional<text::ByteText> decodeFromMorseWith(DecoderReading reading,
-                                                  const text::ByteText& input,
-                                                  const text::ByteText& separator) {
-    switch (reading) {
-        case DecoderReading::byteByByte:
-            return decodeBy<ByteByByte>(input.bytes(), separator.bytes());
-        case DecoderReading::sse2:
-#if MORSE_HAS_SSE2_READING
-            if (sse2Available()) {
-                return decodeBy<WithSse2>(input.bytes(), separator.bytes());
-            }
-#endif
-            return std::nullopt;
-        case DecoderReading::avx2:
-#if MORSE_HAS_AVX2_READING
-            if (avx2Available()) {
-                return decodeWithAvx2(input.bytes(), separator.bytes());
-            }
-#endif
-            return std::nullopt;
-        case DecoderReading::avx512:
-#if MORSE_HAS_AVX512_READING
-            if (avx512Available()) {
-                return decodeWithAvx512(input.bytes(), separator.bytes());
-            }
-#endif
-            return std::nullopt;
-    }
-    return std::nullopt;
+text::ByteText decodeByteByByte(std::string_view input, std::string_view separator) {
+    return decodeBy<markMasksByByte>(input, separator);
 }
+
+#if SIMD_HAS_SSE2
+text::ByteText decodeWithSse2(std::string_view input, std::string_view separator) {
+    return decodeBy<markMasksWithSse2>(input, separator);
+}
+#endif
+
+// The whole decoding compiled for AVX2 or AVX-512 and their bit instructions, the reading of
+// pieces as well as that of blocks: flatten takes everything it calls into it, and so into that
+// compilation.
+#if SIMD_HAS_AVX2
+[[gnu::flatten]] SIMD_AVX2_TARGET text::ByteText decodeWithAvx2(std::string_view input,
+                                                                std::string_view separator) {
+    return decodeBy<markMasksWithAvx2>(input, separator);
+}
+#endif
+
+#if SIMD_HAS_AVX512
+[[gnu::flatten]] SIMD_AVX512_TARGET text::ByteText decodeWithAvx512(std::string_view input,
+                                                                    std::string_view separator) {
+    return decodeBy<markMasksWithAvx512>(input, separator);
+}
+#endif
 
 }  // namespace detail
 
 text::ByteText decodeFromMorse(const text::ByteText& input, const text::ByteText& separator) {
-    using detail::DecoderReading;
-    for (const DecoderReading fastest :
-         {DecoderReading::avx512, DecoderReading::avx2, DecoderReading::sse2}) {
-        if (std::optional<text::ByteText> decoded =
-                detail::decodeFromMorseWith(fastest, input, separator)) {
-            return *std::move(decoded);
-        }
-    }
-    return decodeBy<ByteByByte>(input.bytes(), separator.bytes());
+    // The last reading is there on any processor, so one is always found.
+    const auto fastest =
+        std::find_if(std::begin(detail::decoderReadings), std::end(detail::decoderReadings),
+                     [](const detail::DecoderReading& reading) { return reading.available(); });
+    return fastest->decode(input.bytes(), separator.bytes());
 }
 
 }  // namespace morse

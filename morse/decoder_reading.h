@@ -1,22 +1,22 @@
 #pragma once
 
 // How the decoder reads the usual input, Morse code without look-alike marks or two-byte
-// characters cut at a one-byte separator: a block at a time (morse/block_reading.h), as masks of
-// what each byte is to a code. Four readings give the same masks: one byte by byte, for any
-// processor, and one each with SSE2, AVX2 and AVX-512 where the processor has them. Internal to the
-// decoder; tests/morse/decoder_reading_test.cpp holds the two against each other.
+// characters cut at a one-byte separator: a block at a time (simd/block_reading.h), as masks of
+// what each byte is to a code. The readings are listed once, in decoderReadings, fastest first:
+// decodeFromMorse takes the first that the processor has, and the tests, the fuzzer and the
+// benchmark go through all of them. Each gives the masks of markMasksByByte, which states them
+// byte by byte. Internal to the decoder.
 
-#include <cstddef>
-#include <cstdint>
+#include <string_view>
 
-#include "morse/block_reading.h"
 #include "morse/code_index.h"
-
-#if MORSE_HAS_AVX2_READING
-#include <immintrin.h>
-#endif
+#include "simd/block_reading.h"
+#include "text/byte_text.h"
 
 namespace morse::detail {
+
+using simd::BlockMask;
+using simd::blockSize;
 
 struct MarkMasks {
     BlockMask cuts = 0;      // the separator
@@ -44,68 +44,75 @@ struct MarkMasks {
     return masks;
 }
 
-#if MORSE_HAS_SSE2_READING
-
-[[nodiscard]] MORSE_SSE2_TARGET inline MarkMasks markMasksWithSse2(const char* bytes,
-                                                                   char separator) noexcept {
-    const Sse2Block block = blockAt(bytes);
+// The same masks from a block of registers (simd::Sse2Block, Avx2Block or Avx512Block).
+template <class Block>
+[[nodiscard]] MarkMasks markMasksOf(const Block& block, char separator) noexcept {
     MarkMasks masks;
-    masks.cuts = bytesEqualTo(block, everyByte(static_cast<unsigned char>(separator)));
-    const BlockMask dashes = bytesEqualTo(block, everyByte('-'));
-    masks.nonMarks = ~(dashes | bytesEqualTo(block, everyByte('.'))) | masks.cuts;
+    masks.cuts = bytesEqualTo(block, separator);
+    const BlockMask dashes = bytesEqualTo(block, '-');
+    masks.nonMarks = ~(dashes | bytesEqualTo(block, '.')) | masks.cuts;
     masks.dashesAndCuts = dashes | masks.cuts;
-    masks.variants = highBytesOf(block) |
-                     bytesEqualTo(block, everyByte(static_cast<unsigned char>(oneByteVariant)));
+    masks.variants = highBytesOf(block) | bytesEqualTo(block, oneByteVariant);
     return masks;
 }
 
-#endif  // MORSE_HAS_SSE2_READING
+#if SIMD_HAS_SSE2
+[[nodiscard, gnu::flatten]] SIMD_SSE2_TARGET inline MarkMasks markMasksWithSse2(
+    const char* bytes, char separator) noexcept {
+    return markMasksOf(simd::Sse2Block::at(bytes), separator);
+}
+#endif
 
-#if MORSE_HAS_AVX2_READING
+#if SIMD_HAS_AVX2
+[[nodiscard, gnu::flatten]] SIMD_AVX2_TARGET inline MarkMasks markMasksWithAvx2(
+    const char* bytes, char separator) noexcept {
+    return markMasksOf(simd::Avx2Block::at(bytes), separator);
+}
+#endif
 
-// Which bytes of the 64 held by `low` and `high` equal the byte that `every` holds in each of its
-// 32.
-[[nodiscard]] MORSE_AVX2_TARGET inline BlockMask bytesEqualTo(__m256i low, __m256i high,
-                                                              __m256i every) noexcept {
-    const auto lowBits =
-        static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(low, every)));
-    const auto highBits =
-        static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(high, every)));
-    return lowBits | BlockMask{highBits} << 32;
+#if SIMD_HAS_AVX512
+[[nodiscard, gnu::flatten]] SIMD_AVX512_TARGET inline MarkMasks markMasksWithAvx512(
+    const char* bytes, char separator) noexcept {
+    return markMasksOf(simd::Avx512Block::at(bytes), separator);
+}
+#endif
+
+// decodeFromMorse as it reads with each reading (morse/decoder.cpp); each may be called only
+// where its reading is available.
+[[nodiscard]] text::ByteText decodeByteByByte(std::string_view input, std::string_view separator);
+#if SIMD_HAS_SSE2
+[[nodiscard]] text::ByteText decodeWithSse2(std::string_view input, std::string_view separator);
+#endif
+#if SIMD_HAS_AVX2
+[[nodiscard]] text::ByteText decodeWithAvx2(std::string_view input, std::string_view separator);
+#endif
+#if SIMD_HAS_AVX512
+[[nodiscard]] text::ByteText decodeWithAvx512(std::string_view input, std::string_view separator);
+#endif
+
+[[nodiscard]] inline bool alwaysAvailable() noexcept {
+    return true;
 }
 
-[[nodiscard]] MORSE_AVX2_TARGET inline MarkMasks markMasksWithAvx2(const char* bytes,
-                                                                   char separator) noexcept {
-    const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes));
-    const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + 32));
-    MarkMasks masks;
-    masks.cuts = bytesEqualTo(low, high, _mm256_set1_epi8(separator));
-    const BlockMask dashes = bytesEqualTo(low, high, _mm256_set1_epi8('-'));
-    masks.nonMarks = ~(dashes | bytesEqualTo(low, high, _mm256_set1_epi8('.'))) | masks.cuts;
-    masks.dashesAndCuts = dashes | masks.cuts;
-    const auto highBytes = static_cast<std::uint32_t>(_mm256_movemask_epi8(low)) |
-                           BlockMask{static_cast<std::uint32_t>(_mm256_movemask_epi8(high))} << 32;
-    masks.variants = highBytes | bytesEqualTo(low, high, _mm256_set1_epi8(oneByteVariant));
-    return masks;
-}
+struct DecoderReading {
+    const char* name;              // a word of letters and digits, to name tests and benchmarks by
+    bool (*available)() noexcept;  // whether this processor has it
+    MarkMasks (*masks)(const char* block, char separator) noexcept;
+    text::ByteText (*decode)(std::string_view input, std::string_view separator);
+};
 
-#endif  // MORSE_HAS_AVX2_READING
-
-#if MORSE_HAS_AVX512_READING
-
-[[nodiscard]] MORSE_AVX512_TARGET inline MarkMasks markMasksWithAvx512(const char* bytes,
-                                                                       char separator) noexcept {
-    const __m512i block = _mm512_loadu_si512(bytes);
-    MarkMasks masks;
-    masks.cuts = _mm512_cmpeq_epi8_mask(block, _mm512_set1_epi8(separator));
-    const BlockMask dashes = _mm512_cmpeq_epi8_mask(block, _mm512_set1_epi8('-'));
-    masks.nonMarks = ~(dashes | _mm512_cmpeq_epi8_mask(block, _mm512_set1_epi8('.'))) | masks.cuts;
-    masks.dashesAndCuts = dashes | masks.cuts;
-    masks.variants = _mm512_movepi8_mask(block) |
-                     _mm512_cmpeq_epi8_mask(block, _mm512_set1_epi8(oneByteVariant));
-    return masks;
-}
-
-#endif  // MORSE_HAS_AVX512_READING
+// Every reading that this build has, the fastest first; the last one any processor has.
+inline constexpr DecoderReading decoderReadings[] = {
+#if SIMD_HAS_AVX512
+    {"Avx512", simd::avx512Available, markMasksWithAvx512, decodeWithAvx512},
+#endif
+#if SIMD_HAS_AVX2
+    {"Avx2", simd::avx2Available, markMasksWithAvx2, decodeWithAvx2},
+#endif
+#if SIMD_HAS_SSE2
+    {"Sse2", simd::sse2Available, markMasksWithSse2, decodeWithSse2},
+#endif
+    {"ByteByByte", alwaysAvailable, markMasksByByte, decodeByteByByte},
+};
 
 }  // namespace morse::detail

@@ -221,10 +221,10 @@ struct ByteByByte {
     }
 };
 
-#if MORSE_HAS_SSE2_READING
+#if SIMD_HAS_SSE2
 struct WithSse2 {
     template <class Visit>
-    MORSE_SSE2_TARGET static void forEach(std::string_view input, Visit&& visit) {
+    SIMD_SSE2_TARGET static void forEach(std::string_view input, Visit&& visit) {
         detail::forEachWordSse2(input, visit);
     }
 };
@@ -362,8 +362,8 @@ text::ByteText encodeBy(std::string_view input, std::string_view separator,
 }  // namespace
 
 text::ByteText encodeToMorse(const text::ByteText& input, const text::ByteText& separator) {
-#if MORSE_HAS_SSE2_READING
-    if (detail::sse2Available()) {
+#if SIMD_HAS_SSE2
+    if (simd::sse2Available()) {
         return encodeBy<WithSse2>(input.bytes(), separator.bytes());
     }
 #endif
@@ -372,8 +372,8 @@ text::ByteText encodeToMorse(const text::ByteText& input, const text::ByteText& 
 
 text::ByteText detail::encodeTwoToACopy(const text::ByteText& input,
                                         const text::ByteText& separator) {
-#if MORSE_HAS_SSE2_READING
-    if (detail::sse2Available()) {
+#if SIMD_HAS_SSE2
+    if (simd::sse2Available()) {
         return encodeBy<WithSse2>(input.bytes(), separator.bytes(), 0);
     }
 #endif

@@ -7,7 +7,7 @@
 //  - word: a machine word of lanes, as many as it has bytes (eight on a 64-bit processor, four on
 //    a 32-bit one), the first lane lowest; the last word is filled up with 00 lanes where the
 //    input ends first;
-//  - block and mask: 64 bytes read at once, and one bit per byte of them (morse/block_reading.h);
+//  - block and mask: 64 bytes read at once, and one bit per byte of them (simd/block_reading.h);
 //  - unit: what a lane becomes in the output, its code followed by the separator, or nothing;
 //  - slot: a unit stored with spare bytes after it, so that one copy of a fixed size writes it;
 //  - class: a character of the table, or none, so that two lanes pick one slot for both units
@@ -32,8 +32,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "morse/block_reading.h"
 #include "morse/code_index.h"
+#include "simd/block_reading.h"
 #include "text/character_rule.h"
 
 namespace morse::detail {
@@ -136,27 +136,10 @@ void forEachWordByByte(std::string_view input, Visit&& visit) {
 
 // ---- 64 bytes at a time, with SSE2 -------------------------------------------------------------
 
-// Which bytes of a block are second bytes, given which are high. A run of high bytes that begins at
-// a character boundary alternates lead, second, lead, ...; the byte after the run is a second byte
-// when the run is odd in length. `nextIsSecond` (0 or 1) says on entry whether the block's first
-// byte is a second byte and on return whether the next block's is. This is the scan for escaped
-// characters of simdjson (Langdale and Lemire, 2019): a run that begins on an odd bit is added to
-// its own first bit, so that the carry clears it, and every run left begins on an even bit.
-[[nodiscard]] constexpr std::uint64_t secondBytesOf(std::uint64_t high,
-                                                    std::uint64_t& nextIsSecond) noexcept {
-    constexpr std::uint64_t evenBits = 0x5555555555555555U;
-    const std::uint64_t leads = high & ~nextIsSecond;  // a second byte leads nothing
-    const std::uint64_t afterLead = (leads << 1) | nextIsSecond;
-    const std::uint64_t oddStarts = leads & ~evenBits & ~afterLead;
-    const std::uint64_t evenRuns = oddStarts + leads;
-    nextIsSecond = evenRuns < leads ? 1 : 0;  // the carry out of the last byte
-    return (evenBits ^ (evenRuns << 1)) & afterLead;
-}
-
-#if MORSE_HAS_SSE2_READING
+#if SIMD_HAS_SSE2
 
 // FF in each byte i whose bit i of `bits` is set, 00 in the others.
-[[nodiscard]] MORSE_SSE2_TARGET inline __m128i bytesOfBits(std::uint32_t bits) noexcept {
+[[nodiscard]] SIMD_SSE2_TARGET inline __m128i bytesOfBits(std::uint32_t bits) noexcept {
     const __m128i bitOfByte =
         _mm_set_epi8(-128, 64, 32, 16, 8, 4, 2, 1, -128, 64, 32, 16, 8, 4, 2, 1);
     __m128i spread = _mm_cvtsi32_si128(static_cast<int>(bits));
@@ -172,36 +155,36 @@ void forEachWordByByte(std::string_view input, Visit&& visit) {
 // kept where it is a one-byte character, or a high second byte after A3 (less its high bit), and
 // cleared everywhere else. The bytes after the last whole block are read byte by byte.
 template <class Visit>
-MORSE_SSE2_TARGET void forEachWordSse2(std::string_view input, Visit&& visit) {
+SIMD_SSE2_TARGET void forEachWordSse2(std::string_view input, Visit&& visit) {
     static_assert(std::endian::native == std::endian::little, "x86 stores the first byte lowest");
     const char* next = input.data();
     const char* const end = next + input.size();
-    const __m128i fullWidthLeads = everyByte(fullWidthLead);
-    const __m128i sevenBits = everyByte(0x7F);
+    const __m128i sevenBits = simd::sixteenOf(0x7F);
     std::uint64_t nextIsSecond = 0;
     std::uint64_t afterFullWidthLead = 0;  // whether the byte before the block is A3
-    while (static_cast<std::size_t>(end - next) >= blockSize) {
-        prefetchInput(next, end);
-        const Sse2Block block = blockAt(next);
-        const BlockMask high = highBytesOf(block);
+    while (static_cast<std::size_t>(end - next) >= simd::blockSize) {
+        simd::prefetchInput(next, end);
+        const simd::Sse2Block block = simd::Sse2Block::at(next);
+        const simd::BlockMask high = simd::highBytesOf(block);
         if ((high | nextIsSecond) == 0) {
             // Plain ASCII from a character boundary on, the usual block: every byte is its own
             // lane, and the block ends at a character boundary that is no A3.
-            for (unsigned i = 0; i < blockSize / lanesPerWord; ++i) {
+            for (unsigned i = 0; i < simd::blockSize / lanesPerWord; ++i) {
                 LaneWord word = 0;
                 std::memcpy(&word, next + lanesPerWord * i, lanesPerWord);
                 visit(word);
             }
             afterFullWidthLead = 0;
-            next += blockSize;
+            next += simd::blockSize;
             continue;
         }
-        const BlockMask fullWidthLeadBytes = bytesEqualTo(block, fullWidthLeads);
-        const std::uint64_t seconds = secondBytesOf(high, nextIsSecond);
+        const simd::BlockMask fullWidthLeadBytes =
+            simd::bytesEqualTo(block, static_cast<char>(fullWidthLead));
+        const std::uint64_t seconds = simd::secondBytesOf(high, nextIsSecond);
         const std::uint64_t afterFullWidth = (fullWidthLeadBytes << 1) | afterFullWidthLead;
         const std::uint64_t kept = ~(high | seconds) | (seconds & high & afterFullWidth);
         afterFullWidthLead = fullWidthLeadBytes >> 63;
-        for (unsigned i = 0; i < blockSize / 16; ++i) {
+        for (unsigned i = 0; i < simd::blockSize / 16; ++i) {
             const __m128i keptBytes = bytesOfBits(static_cast<std::uint32_t>(kept >> (16 * i)));
             alignas(16) std::array<LaneWord, 16 / lanesPerWord> words{};
             _mm_store_si128(reinterpret_cast<__m128i*>(words.data()),
@@ -210,7 +193,7 @@ MORSE_SSE2_TARGET void forEachWordSse2(std::string_view input, Visit&& visit) {
                 visit(word);
             }
         }
-        next += blockSize;
+        next += simd::blockSize;
     }
     const ReadingState state{
         next == input.data() ? static_cast<unsigned char>(0) : static_cast<unsigned char>(next[-1]),
@@ -218,6 +201,6 @@ MORSE_SSE2_TARGET void forEachWordSse2(std::string_view input, Visit&& visit) {
     forEachWordByByte(next, end, state, visit);
 }
 
-#endif  // MORSE_HAS_SSE2_READING
+#endif  // SIMD_HAS_SSE2
 
 }  // namespace morse::detail

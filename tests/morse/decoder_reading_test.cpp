@@ -1,6 +1,6 @@
-// The decoder's reading of a block (morse/decoder_reading.h): what the masks say of each byte, and
-// that the SSE2, AVX2 and AVX-512 readings give the masks of the byte-by-byte one for every byte
-// and separator.
+// The decoder's readings of a block (morse/decoder_reading.h), each that the processor has: what
+// the masks say of each byte, and that every reading gives the masks of the byte-by-byte one for
+// every byte and separator.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "morse/decoder_reading.h"
+#include "tests/morse/each_decoder_reading.h"
 
 namespace {
 
@@ -47,7 +48,9 @@ std::string bitsOf(BlockMask mask, std::size_t count) {
            << bitsOf(actual.variants, blockSize);
 }
 
-TEST(DecoderReading, MasksSayWhatEachByteIsToACode) {
+class BlockMasks : public morse::testing::EachDecoderReading {};
+
+TEST_P(BlockMasks, MasksSayWhatEachByteIsToACode) {
     const struct {
         std::string_view bytes;
         char separator;
@@ -64,7 +67,7 @@ TEST(DecoderReading, MasksSayWhatEachByteIsToACode) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.bytes) + " cut at " + c.separator);
         const std::array<char, blockSize> block = blockOf(c.bytes);
-        const MarkMasks masks = morse::detail::markMasksByByte(block.data(), c.separator);
+        const MarkMasks masks = GetParam().masks(block.data(), c.separator);
         const std::size_t count = c.bytes.size();
         EXPECT_EQ(bitsOf(masks.cuts, count), c.cuts);
         EXPECT_EQ(bitsOf(masks.nonMarks, count), c.nonMarks);
@@ -78,9 +81,11 @@ TEST(DecoderReading, MasksSayWhatEachByteIsToACode) {
 }
 
 // Random blocks of marks, separators, look-alikes, lead bytes and 00, each cut at a random
-// separator, read by `reading` and byte by byte.
-template <class Reading>
-void expectReadsAsByteByByte(Reading reading) {
+// separator, read by each block reading and byte by byte.
+TEST_P(BlockMasks, ReadsAsByteByByte) {
+    if (GetParam().masks == morse::detail::markMasksByByte) {
+        GTEST_SKIP() << "the byte-by-byte reading is the one the others are held against";
+    }
     const char alphabet[] = {'.', '-',  '.',    '-',    '/',    ' ',    '*',
                              'a', '\0', '\x80', '\xA1', '\xFF', '\x2C', '\x2F'};
     const char separators[] = {'/', ' ', '.', '-', '*', '\x80', '\xFF', '\x2E'};
@@ -92,42 +97,12 @@ void expectReadsAsByteByByte(Reading reading) {
         }
         const char separator = separators[random() % std::size(separators)];
         ASSERT_TRUE(sameMasks(morse::detail::markMasksByByte(block.data(), separator),
-                              reading(block.data(), separator)))
+                              GetParam().masks(block.data(), separator)))
             << "round " << round;
     }
 }
 
-TEST(DecoderReading, Sse2ReadsAsByteByByte) {
-#if MORSE_HAS_SSE2_READING
-    if (!morse::detail::sse2Available()) {
-        GTEST_SKIP() << "no SSE2 on this processor";
-    }
-    expectReadsAsByteByByte(morse::detail::markMasksWithSse2);
-#else
-    GTEST_SKIP() << "no SSE2 reading in this build";
-#endif
-}
-
-TEST(DecoderReading, Avx2ReadsAsByteByByte) {
-#if MORSE_HAS_AVX2_READING
-    if (!morse::detail::avx2Available()) {
-        GTEST_SKIP() << "no AVX2 on this processor";
-    }
-    expectReadsAsByteByByte(morse::detail::markMasksWithAvx2);
-#else
-    GTEST_SKIP() << "no AVX2 reading in this build";
-#endif
-}
-
-TEST(DecoderReading, Avx512ReadsAsByteByByte) {
-#if MORSE_HAS_AVX512_READING
-    if (!morse::detail::avx512Available()) {
-        GTEST_SKIP() << "no AVX-512 on this processor";
-    }
-    expectReadsAsByteByByte(morse::detail::markMasksWithAvx512);
-#else
-    GTEST_SKIP() << "no AVX-512 reading in this build";
-#endif
-}
+INSTANTIATE_TEST_SUITE_P(DecoderReading, BlockMasks, morse::testing::allDecoderReadings(),
+                         morse::testing::nameOfReading);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "morse/code_table.h"
 #include "morse/decoder.h"
 #include "morse/mark_variants.h"
+#include "tests/morse/each_decoder_reading.h"
 #include "tests/morse/translation_cases.h"
 
 namespace {
@@ -131,28 +132,31 @@ TEST(DecodeFromMorse, EveryCodeOfTheTable) {
     }
 }
 
-// The decoder reads long inputs in windows of 64 bytes that overlap by eight: every code must be
-// read wherever it stands against their edges, the start and the end of the input included.
-TEST(DecodeFromMorse, ReadsEveryCodeAtEveryPosition) {
+// What depends on how the decoder reads: each reading the processor has.
+class EachReading : public morse::testing::EachDecoderReading {};
+
+// Long inputs are read in windows of 64 bytes that overlap by eight: every code must be read
+// wherever it stands against their edges, the start and the end of the input included.
+TEST_P(EachReading, ReadsEveryCodeAtEveryPosition) {
     for (std::size_t before = 0; before < 140; ++before) {
         SCOPED_TRACE(before);
         const std::string cuts(before, ' ');
         for (const morse::CodeEntry& row : morse::codeTable) {
             const std::string code(row.code);
             const std::string character(row.character);
-            ASSERT_EQ(morse::decodeFromMorse(t(cuts + code), t(" ")), t(character)) << code;
-            ASSERT_EQ(morse::decodeFromMorse(t(cuts + code + " -"), t(" ")), t(character + "T"));
+            ASSERT_EQ(decode(t(cuts + code), t(" ")), t(character)) << code;
+            ASSERT_EQ(decode(t(cuts + code + " -"), t(" ")), t(character + "T"));
             // Glued to what stands before it, or run on to eight marks, it is no code.
             const std::string eightMarks = std::string(8 - code.size(), '-') + code;
-            ASSERT_EQ(morse::decodeFromMorse(t(cuts + "x" + code), t(" ")), t(""));
-            ASSERT_EQ(morse::decodeFromMorse(t(cuts + eightMarks + " "), t(" ")), t(""));
+            ASSERT_EQ(decode(t(cuts + "x" + code), t(" ")), t(""));
+            ASSERT_EQ(decode(t(cuts + eightMarks + " "), t(" ")), t(""));
         }
     }
 }
 
 // A look-alike mark or a two-byte character far into the input changes how the whole input is
 // read; what was read before it must count once.
-TEST(DecodeFromMorse, LookAlikesFarIntoTheInput) {
+TEST_P(EachReading, LookAlikesFarIntoTheInput) {
     std::string codes;
     for (int i = 0; i < 100; ++i) {
         codes += ".-/";
@@ -169,13 +173,13 @@ TEST(DecodeFromMorse, LookAlikesFarIntoTheInput) {
     };
     for (const auto& one : cases) {
         SCOPED_TRACE(t(one.ending));
-        EXPECT_EQ(morse::decodeFromMorse(t(codes + one.ending), t("/")), t(one.expected));
+        EXPECT_EQ(decode(t(codes + one.ending), t("/")), t(one.expected));
     }
 }
 
 // Inputs long enough to be decoded into room as long as the input, among them the densest one,
 // one character for every two bytes, and ones that end without a separator.
-TEST(DecodeFromMorse, LongInputs) {
+TEST_P(EachReading, LongInputs) {
     const std::size_t count = 40000;
     std::string dots;
     std::string dashes;
@@ -183,12 +187,15 @@ TEST(DecodeFromMorse, LongInputs) {
         dots += "./";
         dashes += "-/";
     }
-    EXPECT_EQ(morse::decodeFromMorse(t(dots), t("/")), t(std::string(count, 'E')));
-    EXPECT_EQ(morse::decodeFromMorse(t(dashes + "..."), t("/")), t(std::string(count, 'T') + "S"));
-    EXPECT_EQ(morse::decodeFromMorse(t(dots + "x"), t("/")), t(std::string(count, 'E')));
-    EXPECT_EQ(morse::decodeFromMorse(t(std::string(2 * count, '-')), t("/")), t(""));
-    EXPECT_EQ(morse::decodeFromMorse(t(dots), t("")), t(""));
-    EXPECT_EQ(morse::decodeFromMorse(t(dots + "*"), t("/")), t(std::string(count + 1, 'E')));
+    EXPECT_EQ(decode(t(dots), t("/")), t(std::string(count, 'E')));
+    EXPECT_EQ(decode(t(dashes + "..."), t("/")), t(std::string(count, 'T') + "S"));
+    EXPECT_EQ(decode(t(dots + "x"), t("/")), t(std::string(count, 'E')));
+    EXPECT_EQ(decode(t(std::string(2 * count, '-')), t("/")), t(""));
+    EXPECT_EQ(decode(t(dots), t("")), t(""));
+    EXPECT_EQ(decode(t(dots + "*"), t("/")), t(std::string(count + 1, 'E')));
 }
+
+INSTANTIATE_TEST_SUITE_P(DecodeFromMorse, EachReading, morse::testing::allDecoderReadings(),
+                         morse::testing::nameOfReading);
 
 }  // namespace

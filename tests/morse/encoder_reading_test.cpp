@@ -91,8 +91,8 @@ Lanes lanesByByte(std::string_view input) {
 }
 
 bool sse2Reading() {
-#if MORSE_HAS_SSE2_READING
-    return morse::detail::sse2Available();
+#if SIMD_HAS_SSE2
+    return simd::sse2Available();
 #else
     return false;
 #endif
@@ -100,7 +100,7 @@ bool sse2Reading() {
 
 Lanes lanesWithSse2(std::string_view input) {
     Lanes lanes;
-#if MORSE_HAS_SSE2_READING
+#if SIMD_HAS_SSE2
     morse::detail::forEachWordSse2(input,
                                    [&](morse::detail::LaneWord word) { appendLanes(lanes, word); });
 #else

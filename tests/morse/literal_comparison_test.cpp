@@ -16,6 +16,7 @@
 #include "morse/decoder.h"
 #include "morse/encoder.h"
 #include "morse/mark_variants.h"
+#include "tests/morse/each_decoder_reading.h"
 #include "tests/morse/literal_translations.h"
 
 namespace {
@@ -175,7 +176,8 @@ std::size_t fragmentBound(int caseNumber) {
 using Translation = ByteText (*)(const ByteText& input, const ByteText& separator);
 
 // The fused translation gives what the step-by-step one gives, on every generated input.
-void expectSameAsStepByStep(const char* operation, Translation literal, Translation fused) {
+template <class Fused>
+void expectSameAsStepByStep(const char* operation, Translation literal, Fused fused) {
     for (const std::uint32_t seed : seeds) {
         InputGenerator generate(seed);
         for (int i = 0; i < casesPerSeed; ++i) {
@@ -193,45 +195,24 @@ TEST(LiteralComparison, EncoderMatchesTheStepByStepEncoder) {
     expectSameAsStepByStep("encodeToMorse", morse::literal::encodeToMorse, morse::encodeToMorse);
 }
 
-// The decoder with each reading it can take, as far as this build and processor have it: the
-// usual one takes only the fastest, and the others must give the same.
-using morse::detail::DecoderReading;
-
-template <DecoderReading reading>
-ByteText decodeWith(const ByteText& input, const ByteText& separator) {
-    return morse::detail::decodeFromMorseWith(reading, input, separator).value();
-}
-
-struct NamedDecoder {
-    const char* name;
-    DecoderReading reading;
-    Translation decode;
-};
-
-constexpr NamedDecoder decoders[] = {
-    {"decodeFromMorse byte by byte", DecoderReading::byteByByte,
-     decodeWith<DecoderReading::byteByByte>},
-    {"decodeFromMorse with SSE2", DecoderReading::sse2, decodeWith<DecoderReading::sse2>},
-    {"decodeFromMorse with AVX2", DecoderReading::avx2, decodeWith<DecoderReading::avx2>},
-    {"decodeFromMorse with AVX-512", DecoderReading::avx512, decodeWith<DecoderReading::avx512>},
-};
-
-[[nodiscard]] bool available(DecoderReading reading) {
-    return morse::detail::decodeFromMorseWith(reading, ByteText(), ByteText()).has_value();
-}
-
 TEST(LiteralComparison, DecoderMatchesTheStepByStepDecoder) {
     expectSameAsStepByStep("decodeFromMorse", morse::literal::decodeFromMorse,
                            morse::decodeFromMorse);
-    for (const NamedDecoder& decoder : decoders) {
-        if (available(decoder.reading)) {
-            SCOPED_TRACE(decoder.name);
-            expectSameAsStepByStep(decoder.name, morse::literal::decodeFromMorse, decoder.decode);
-        }
-    }
 }
 
-TEST(LiteralComparison, DecoderMatchesOnTheEncodersOutput) {
+// The decoder with each reading that this build and processor have: decodeFromMorse takes only
+// the fastest, and the others must give the same.
+class DecoderWithEachReading : public morse::testing::EachDecoderReading {};
+
+TEST_P(DecoderWithEachReading, MatchesTheStepByStepDecoder) {
+    const std::string operation = "decodeFromMorse, " + std::string(GetParam().name);
+    expectSameAsStepByStep(operation.c_str(), morse::literal::decodeFromMorse,
+                           [this](const ByteText& input, const ByteText& separator) {
+                               return decode(input, separator);
+                           });
+}
+
+TEST_P(DecoderWithEachReading, MatchesOnTheEncodersOutput) {
     for (const std::uint32_t seed : seeds) {
         InputGenerator generate(seed);
         for (int i = 0; i < casesPerSeed; ++i) {
@@ -239,18 +220,16 @@ TEST(LiteralComparison, DecoderMatchesOnTheEncodersOutput) {
             const ByteText separator(separatorBytes);
             const ByteText plain(generate.text(fragmentBound(i), separatorBytes));
             const ByteText encoded = morse::encodeToMorse(plain, separator);
-            const ByteText literal = morse::literal::decodeFromMorse(encoded, separator);
-            for (const NamedDecoder& decoder : decoders) {
-                if (available(decoder.reading)) {
-                    const auto verdict = sameResult(decoder.name, encoded, separator, literal,
-                                                    decoder.decode(encoded, separator));
-                    ASSERT_TRUE(verdict)
-                        << "seed " << seed << ", case " << i << ", encoded from " << plain;
-                }
-            }
+            const auto verdict = sameResult(GetParam().name, encoded, separator,
+                                            morse::literal::decodeFromMorse(encoded, separator),
+                                            decode(encoded, separator));
+            ASSERT_TRUE(verdict) << "seed " << seed << ", case " << i << ", encoded from " << plain;
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(LiteralComparison, DecoderWithEachReading,
+                         morse::testing::allDecoderReadings(), morse::testing::nameOfReading);
 
 // The reference itself must show the behaviour it stands for, or agreeing with it proves
 // nothing.
