@@ -13,6 +13,7 @@
 #include "morse/block_reading.h"
 #include "morse/code_index.h"
 #include "morse/decoder_reading.h"
+#include "morse/stream_parts.h"
 #include "text/character_rule.h"
 #include "text/text_memory.h"
 
@@ -50,6 +51,9 @@ public:
         const char mark = detail::markOfPair(byte, byteAt(next_ + 1));
         return mark != 0 ? mark : static_cast<char>(byte);
     }
+
+    // Where the next byte to read stands in the input.
+    [[nodiscard]] std::size_t position() const noexcept { return next_; }
 
     void advance() noexcept {
         const unsigned char byte = byteAt(next_);
@@ -543,6 +547,29 @@ text::ByteText decodeBy(std::string_view input, std::string_view separator) {
     });
 }
 
+template <class Reading>
+std::size_t decodeIntoBy(std::string_view input, std::string_view separator, char* out) {
+    bool plain = true;
+    return static_cast<std::size_t>(
+        decodeInto<Reading>(input, separator, RoomyWriter(out), plain).end() - out);
+}
+
+#if MORSE_HAS_AVX512_READING
+[[gnu::flatten]] MORSE_AVX512_TARGET std::size_t decodeIntoWithAvx512(std::string_view input,
+                                                                      std::string_view separator,
+                                                                      char* out) {
+    return decodeIntoBy<WithAvx512>(input, separator, out);
+}
+#endif
+
+#if MORSE_HAS_AVX2_READING
+[[gnu::flatten]] MORSE_AVX2_TARGET std::size_t decodeIntoWithAvx2(std::string_view input,
+                                                                  std::string_view separator,
+                                                                  char* out) {
+    return decodeIntoBy<WithAvx2>(input, separator, out);
+}
+#endif
+
 #if MORSE_HAS_AVX512_READING
 [[gnu::flatten]] MORSE_AVX512_TARGET text::ByteText decodeWithAvx512(std::string_view input,
                                                                      std::string_view separator) {
@@ -592,6 +619,71 @@ std::optional<text::ByteText> decodeFromMorseWith(DecoderReading reading,
             return std::nullopt;
     }
     return std::nullopt;
+}
+
+std::size_t decodeFromMorseInto(std::string_view input, std::string_view separator, char* out) {
+#if MORSE_HAS_AVX512_READING
+    if (avx512Available()) {
+        return decodeIntoWithAvx512(input, separator, out);
+    }
+#endif
+#if MORSE_HAS_AVX2_READING
+    if (avx2Available()) {
+        return decodeIntoWithAvx2(input, separator, out);
+    }
+#endif
+#if MORSE_HAS_SSE2_READING
+    if (sse2Available()) {
+        return decodeIntoBy<WithSse2>(input, separator, out);
+    }
+#endif
+    return decodeIntoBy<ByteByByte>(input, separator, out);
+}
+
+Cuts findCuts(std::string_view input, std::string_view separator) {
+    Cuts cuts;
+    if (separator.empty()) {
+        return cuts;
+    }
+    if (!holdsMarkVariant(input) && separator.size() == 1) {
+        // Plain text: every byte is a character of its own and reads as itself. The pieces are
+        // counted without a branch, so that the loop is vectorised: a piece ends at each
+        // separator and is empty where the byte before it is a separator too, or is none.
+        const char mark = separator[0];
+        const std::size_t first = input.find(mark);
+        if (first == std::string_view::npos) {
+            return cuts;
+        }
+        cuts.firstEnd = first + 1;
+        cuts.lastEnd = input.rfind(mark) + 1;
+        std::size_t nonEmpty = 0;
+        for (std::size_t i = first + 1; i < cuts.lastEnd; ++i) {
+            nonEmpty += static_cast<std::size_t>((input[i] == mark) & (input[i - 1] != mark));
+        }
+        cuts.nonEmptyPieces = nonEmpty + (first != 0 ? 1 : 0);
+        return cuts;
+    }
+    // As decodePieces walks the text, recording where the separators end.
+    RewrittenMarks reader(input);
+    std::size_t pieceLength = 0;
+    while (!reader.atEnd()) {
+        if (skipSeparator(reader, separator)) {
+            if (cuts.firstEnd == noCut) {
+                cuts.firstEnd = reader.position();
+            }
+            cuts.lastEnd = reader.position();
+            cuts.nonEmptyPieces += pieceLength != 0 ? 1 : 0;
+            pieceLength = 0;
+            continue;
+        }
+        const char byte = reader.current();
+        reader.advance();
+        ++pieceLength;
+        if (text::isLeadByte(static_cast<unsigned char>(byte)) && !reader.atEnd()) {
+            reader.advance();
+        }
+    }
+    return cuts;
 }
 
 }  // namespace detail

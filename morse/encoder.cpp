@@ -4,12 +4,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "morse/code_index.h"
 #include "morse/encoder_reading.h"
 #include "morse/encoder_writing.h"
+#include "morse/stream_parts.h"
 #include "text/text_builder.h"
 
 namespace morse {
@@ -261,8 +264,8 @@ char* writeWords(std::string_view input, const UnitSlots<SlotSize>& slots, std::
 
 // Each unit one copy of its slot.
 template <class Reading, std::size_t SlotSize>
-char* writeBySlots(std::string_view input, const Units& units, char* out, const char* end) {
-    const UnitSlots<SlotSize> slots(units);
+char* writeWithSlots(std::string_view input, const UnitSlots<SlotSize>& slots, char* out,
+                     const char* end) {
     const auto copyWord = [&](LaneWord word, char* at) {
         for (unsigned lane = 0; lane < lanesPerWord; ++lane) {
             at = slots.copy(laneOf(word, lane), at);
@@ -270,6 +273,12 @@ char* writeBySlots(std::string_view input, const Units& units, char* out, const 
         return at;
     };
     return writeWords<Reading>(input, slots, lanesPerWord * SlotSize, copyWord, out, end);
+}
+
+template <class Reading, std::size_t SlotSize>
+char* writeBySlots(std::string_view input, const Units& units, char* out, const char* end) {
+    const UnitSlots<SlotSize> slots(units);
+    return writeWithSlots<Reading>(input, slots, out, end);
 }
 
 // Two units, those of a pair of lanes, to a copy.
@@ -368,6 +377,52 @@ text::ByteText encodeToMorse(const text::ByteText& input, const text::ByteText& 
     }
 #endif
     return encodeBy<ByteByByte>(input.bytes(), separator.bytes());
+}
+
+// The units and their slots for one separator, kept from text to text.
+struct detail::PieceEncoder::Slots {
+    explicit Slots(std::string_view separatorBytes) : separator(separatorBytes), units(separator) {
+        if (UnitSlots<8>::fit(separator.size())) {
+            small.emplace(units);
+        } else if (UnitSlots<16>::fit(separator.size())) {
+            large.emplace(units);
+        }
+    }
+
+    template <class Reading>
+    [[nodiscard]] char* write(std::string_view input, char* out, const char* end) const {
+        if (small) {
+            return writeWithSlots<Reading>(input, *small, out, end);
+        }
+        if (large) {
+            return writeWithSlots<Reading>(input, *large, out, end);
+        }
+        return writeExactly<Reading>(input, units, out);
+    }
+
+    std::string separator;
+    Units units;  // of `separator`, which it views
+    std::optional<UnitSlots<8>> small;
+    std::optional<UnitSlots<16>> large;
+};
+
+detail::PieceEncoder::PieceEncoder(std::string_view separator)
+    : slots_(std::make_unique<const Slots>(separator)) {}
+
+detail::PieceEncoder::~PieceEncoder() = default;
+
+std::size_t detail::PieceEncoder::bound(std::size_t length) const noexcept {
+    return length * (detail::longestCode + slots_->separator.size());
+}
+
+char* detail::PieceEncoder::encode(std::string_view input, char* out) const {
+    const char* const end = out + bound(input.size());
+#if MORSE_HAS_SSE2_READING
+    if (detail::sse2Available()) {
+        return slots_->write<WithSse2>(input, out, end);
+    }
+#endif
+    return slots_->write<ByteByByte>(input, out, end);
 }
 
 text::ByteText detail::encodeTwoToACopy(const text::ByteText& input,
