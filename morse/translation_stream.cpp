@@ -1,0 +1,286 @@
+#include "morse/translation_stream.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "morse/code_index.h"
+#include "morse/stream_parts.h"
+#include "text/character_rule.h"
+
+namespace morse {
+
+namespace {
+
+constexpr std::string_view lineFeed = "\n";
+constexpr std::string_view carriageReturnLineFeed = "\r\n";
+
+// Where the first occurrence of `gap` (not empty) that starts at a character boundary of `text`
+// begins, or npos.
+[[nodiscard]] std::size_t findGap(std::string_view text, std::string_view gap) noexcept {
+    // A byte below 40 is never the second byte of a pair: wherever it occurs, a character begins.
+    if (static_cast<unsigned char>(gap[0]) < 0x40) {
+        return text.find(gap);
+    }
+    for (std::size_t position = 0; text.size() - position >= gap.size();) {
+        if (text.compare(position, gap.size(), gap) == 0) {
+            return position;
+        }
+        position += text::isLeadByte(static_cast<unsigned char>(text[position])) ? 2U : 1U;
+    }
+    return std::string_view::npos;
+}
+
+// The first character boundary of `text` at or after `from`, walking from its start.
+[[nodiscard]] std::size_t characterBoundaryFrom(std::string_view text, std::size_t from) noexcept {
+    std::size_t position = 0;
+    while (position < from) {
+        position += text::isLeadByte(static_cast<unsigned char>(text[position])) ? 2U : 1U;
+    }
+    return std::min(position, text.size());
+}
+
+}  // namespace
+
+// Where a call's translation is written: storage of the stream's, sized for the call beforehand.
+class TranslationStream::Output {
+public:
+    explicit Output(char* begin) noexcept : begin_(begin), end_(begin) {}
+    [[nodiscard]] char* end() const noexcept { return end_; }
+    void grow(std::size_t count) noexcept { end_ += count; }
+    void moveTo(char* end) noexcept { end_ = end; }
+    void put(std::string_view bytes) noexcept {
+        if (!bytes.empty()) {
+            std::memcpy(end_, bytes.data(), bytes.size());
+            end_ += bytes.size();
+        }
+    }
+    [[nodiscard]] std::string_view written() const noexcept {
+        return {begin_, static_cast<std::size_t>(end_ - begin_)};
+    }
+
+private:
+    char* begin_;
+    char* end_;
+};
+
+TranslationStream::TranslationStream(const StreamSettings& settings)
+    : settings_(settings),
+      keptOfLongPiece_(2 * settings.separator.size() + settings.wordGap.size() + 2) {
+    // A piece of more than 16 bytes holds more than the longest code's seven marks, even as
+    // look-alike marks of two bytes each.
+    static_assert(2 * detail::longestCode < 16);
+    holdLimit_ = std::max<std::size_t>(4096, 2 * keptOfLongPiece_ + 16);
+    if (settings.direction == StreamDirection::encode) {
+        encoder_ = std::make_unique<const detail::PieceEncoder>(settings.separator.bytes());
+    }
+}
+
+TranslationStream::~TranslationStream() = default;
+
+std::size_t TranslationStream::outputBound(std::size_t length) const noexcept {
+    if (settings_.direction == StreamDirection::decode) {
+        // Each part gives at most a byte for each of its bytes and one more, and the parts are
+        // apart by a break or gap that gives at most its own length.
+        return 2 * length + 2;
+    }
+    // A byte gives at most a code and the separator, a gap, or a line break with a CR held from
+    // before it.
+    const std::size_t mostPerByte = std::max<std::size_t>(
+        {detail::longestCode + settings_.separator.size(), settings_.wordGap.size(), 2});
+    return length * mostPerByte + 2;
+}
+
+std::string_view TranslationStream::translate(std::string_view text) {
+    const std::size_t needed = outputBound(held_.size() + text.size());
+    if (needed > outputCapacity_) {
+        outputCapacity_ = std::max(needed, 2 * outputCapacity_);
+        output_ = std::make_unique_for_overwrite<char[]>(outputCapacity_);
+    }
+    Output out(output_.get());
+    if (settings_.direction == StreamDirection::encode) {
+        encode(text, out);
+    } else {
+        decode(text, false, out);
+    }
+    return out.written();
+}
+
+std::string_view TranslationStream::finish() {
+    if (settings_.direction == StreamDirection::encode) {
+        // A CR that waited for an LF ends the text: it was text, and no code.
+        held_.clear();
+        inSpaceRun_ = false;
+        return {};
+    }
+    const std::size_t needed = outputBound(held_.size());
+    if (needed > outputCapacity_) {
+        outputCapacity_ = needed;
+        output_ = std::make_unique_for_overwrite<char[]>(outputCapacity_);
+    }
+    Output out(output_.get());
+    decode({}, true, out);
+    return out.written();
+}
+
+// ---- Encoding ----------------------------------------------------------------------------------
+// Each character is encoded by itself, so any text of whole characters is encoded at once; only
+// a CR at the end waits, to learn whether a line break begins with it.
+
+void TranslationStream::encode(std::string_view text, Output& out) {
+    if (!held_.empty() && !text.empty()) {
+        held_.clear();
+        inSpaceRun_ = false;
+        if (!text.empty() && text.front() == '\n') {
+            out.put(carriageReturnLineFeed);
+            text.remove_prefix(1);
+        }
+    }
+    if (settings_.wholeText) {
+        encodeLine(text, out);
+        return;
+    }
+    for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
+        std::string_view line = text.substr(0, end);
+        std::string_view lineBreak = lineFeed;
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
+            lineBreak = carriageReturnLineFeed;
+        }
+        encodeLine(line, out);
+        out.put(lineBreak);
+        inSpaceRun_ = false;
+        text.remove_prefix(end + 1);
+    }
+    if (text.ends_with('\r')) {
+        held_.push_back('\r');
+        text.remove_suffix(1);
+    }
+    encodeLine(text, out);
+}
+
+void TranslationStream::encodeLine(std::string_view line, Output& out) {
+    const std::string_view gap = settings_.wordGap.bytes();
+    if (gap.empty()) {
+        out.moveTo(encoder_->encode(line, out.end()));
+        return;
+    }
+    while (!line.empty()) {
+        if (line.front() == ' ') {
+            if (!inSpaceRun_) {
+                out.put(gap);
+                inSpaceRun_ = true;
+            }
+            line.remove_prefix(std::min(line.find_first_not_of(' '), line.size()));
+            continue;
+        }
+        const std::size_t wordEnd = std::min(line.find(' '), line.size());
+        out.moveTo(encoder_->encode(line.substr(0, wordEnd), out.end()));
+        inSpaceRun_ = false;
+        line.remove_prefix(wordEnd);
+    }
+}
+
+// ---- Decoding ----------------------------------------------------------------------------------
+
+void TranslationStream::decode(std::string_view text, bool atEnd, Output& out) {
+    if (!settings_.wholeText) {
+        for (std::size_t end = text.find('\n'); end != std::string_view::npos;
+             end = text.find('\n')) {
+            std::string_view line = text.substr(0, end);
+            if (!held_.empty()) {
+                held_.append(line);
+                line = held_;
+            }
+            std::string_view lineBreak = lineFeed;
+            if (line.ends_with('\r')) {
+                line.remove_suffix(1);
+                lineBreak = carriageReturnLineFeed;
+            }
+            decodeLine(line, out);
+            out.put(lineBreak);
+            held_.clear();
+            text.remove_prefix(end + 1);
+        }
+    }
+    held_.append(text);
+    if (atEnd) {
+        decodeLine(held_, out);
+        held_.clear();
+    } else if (held_.size() >= nextLookAt_) {
+        // Looked at again only once it has doubled, so that a text handed over a few bytes at a
+        // time is not read over and over.
+        decodeHeld(out);
+        nextLookAt_ = std::max<std::size_t>(2 * held_.size(), 64);
+    }
+}
+
+void TranslationStream::decodeLine(std::string_view line, Output& out) {
+    const std::string_view gap = settings_.wordGap.bytes();
+    if (!gap.empty()) {
+        for (std::size_t at = findGap(line, gap); at != std::string_view::npos;
+             at = findGap(line, gap)) {
+            decodePart(line.substr(0, at), out);
+            out.put(" ");
+            line.remove_prefix(at + gap.size());
+        }
+    }
+    decodePart(line, out);
+}
+
+// `part` is a whole part, or one whose end is that of a separator.
+void TranslationStream::decodePart(std::string_view part, Output& out) {
+    const std::string_view separator = settings_.separator.bytes();
+    if (pieceSpoiled_) {
+        // The first piece was counted when it was forgotten; the rest decodes as a text of its own.
+        pieceSpoiled_ = false;
+        const detail::Cuts cuts = detail::findCuts(part, separator);
+        if (cuts.firstEnd == detail::noCut) {
+            return;
+        }
+        part.remove_prefix(cuts.firstEnd);
+    }
+    const detail::Cuts cuts = detail::findCuts(part, separator);
+    const std::size_t lastPiece = cuts.lastEnd == detail::noCut ? 0 : cuts.lastEnd;
+    const std::size_t nonEmptyPieces = cuts.nonEmptyPieces + (part.size() > lastPiece ? 1U : 0U);
+    const std::size_t characters = detail::decodeFromMorseInto(part, separator, out.end());
+    out.grow(characters);
+    piecesLeftOut_ += nonEmptyPieces - characters;
+}
+
+// held_ is the line (or text) still being read, from where its translation stopped. Translates
+// every part it completes and its pieces up to the last separator that no later text can change,
+// and forgets the front of a piece grown too long to be a code.
+void TranslationStream::decodeHeld(Output& out) {
+    const std::string_view gap = settings_.wordGap.bytes();
+    std::string_view rest = held_;
+    if (!gap.empty()) {
+        for (std::size_t at = findGap(rest, gap); at != std::string_view::npos;
+             at = findGap(rest, gap)) {
+            decodePart(rest.substr(0, at), out);
+            out.put(" ");
+            rest.remove_prefix(at + gap.size());
+        }
+    }
+    // The end may still become the beginning of a gap, or a CR the beginning of a line break;
+    // a separator that reaches into them is not known yet.
+    std::size_t settled = rest.size() - std::min(rest.size(), gap.empty() ? 0 : gap.size() - 1);
+    if (!settings_.wholeText && settled > 0 && rest[settled - 1] == '\r') {
+        --settled;
+    }
+    const detail::Cuts cuts =
+        detail::findCuts(rest.substr(0, settled), settings_.separator.bytes());
+    if (cuts.lastEnd != detail::noCut) {
+        decodePart(rest.substr(0, cuts.lastEnd), out);
+        rest.remove_prefix(cuts.lastEnd);
+    }
+    if (rest.size() > holdLimit_) {
+        if (!pieceSpoiled_) {
+            ++piecesLeftOut_;
+            pieceSpoiled_ = true;
+        }
+        rest.remove_prefix(characterBoundaryFrom(rest, rest.size() - keptOfLongPiece_));
+    }
+    held_.erase(0, held_.size() - rest.size());
+}
+
+}  // namespace morse
