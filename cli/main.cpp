@@ -224,7 +224,6 @@ int run(const std::vector<std::string>& argumentTexts) {
     settings.direction = options.direction;
     settings.textEncoding = textEncoding;
     settings.separator = separator;
-    settings.wholeText = true;
     cli::StreamTranslation translation(settings);
     std::vector<char> block(translation.blockSize());
     OutputSink out;

@@ -261,12 +261,10 @@ void TranslationStream::decodeHeld(Output& out) {
             rest.remove_prefix(at + gap.size());
         }
     }
-    // The end may still become the beginning of a gap, or a CR the beginning of a line break;
-    // a separator that reaches into them is not known yet.
-    std::size_t settled = rest.size() - std::min(rest.size(), gap.empty() ? 0 : gap.size() - 1);
-    if (!settings_.wholeText && settled > 0 && rest[settled - 1] == '\r') {
-        --settled;
-    }
+    // The end may still become the beginning of a gap: a separator that reaches into it is not
+    // known yet.
+    const std::size_t settled =
+        rest.size() - std::min(rest.size(), gap.empty() ? 0 : gap.size() - 1);
     const detail::Cuts cuts =
         detail::findCuts(rest.substr(0, settled), settings_.separator.bytes());
     if (cuts.lastEnd != detail::noCut) {
