@@ -21,6 +21,7 @@ namespace {
 using detail::laneOf;
 using detail::lanesPerWord;
 using detail::LaneWord;
+using detail::LineBreaks;
 
 inline constexpr unsigned laneCount = 0x80;  // lanes are bytes below 80
 
@@ -76,13 +77,18 @@ template <class Reading>
 // ---- Writing -----------------------------------------------------------------------------------
 
 // What each lane becomes in the output for one separator, its unit: the code followed by the
-// separator, or nothing.
+// separator, or nothing. Where line breaks are kept, LF and CR are units of their own byte.
 class Units {
 public:
-    explicit Units(std::string_view separator) noexcept : separator_(separator) {
+    explicit Units(std::string_view separator, LineBreaks lineBreaks = LineBreaks::leftOut) noexcept
+        : separator_(separator) {
         for (unsigned lane = 0; lane < laneCount; ++lane) {
             const std::size_t code = codeOfLane(lane).size();
             lengths_[lane] = code == 0 ? 0 : code + separator.size();
+        }
+        if (lineBreaks == LineBreaks::kept) {
+            lengths_['\n'] = 1;
+            lengths_['\r'] = 1;
         }
     }
 
@@ -92,8 +98,12 @@ public:
     [[nodiscard]] char* writeExactly(unsigned char lane, char* out) const noexcept {
         if (lengths_[lane] != 0) {
             text::ByteWriter exact(out);
-            exact.put(codeOfLane(lane));
-            exact.put(separator_);
+            if (codeOfLane(lane).empty()) {
+                exact.put(static_cast<char>(lane));
+            } else {
+                exact.put(codeOfLane(lane));
+                exact.put(separator_);
+            }
         }
         return out + lengths_[lane];
     }
@@ -135,10 +145,10 @@ private:
     std::array<std::array<char, SlotSize>, laneCount> slots_{};
 };
 
-// Two neighbouring lanes written as one unit: every character of the table, and no character,
-// is a class of its own, and the pair of classes picks a slot of 16 bytes that holds both units,
-// for separators of at most one byte. One copy then writes two characters, and a 16-bit piece of
-// a word of lanes finds its slot with one lookup.
+// Two neighbouring lanes written as one unit: every character of the table, LF, CR, and no
+// character, is a class of its own, and the pair of classes picks a slot of 16 bytes that holds
+// both units, for separators of at most one byte. One copy then writes two characters, and a 16-bit
+// piece of a word of lanes finds its slot with one lookup.
 inline constexpr auto classOfLane = [] {
     std::array<unsigned char, laneCount> classes{};
     for (unsigned lane = 0; lane < laneCount; ++lane) {
@@ -149,9 +159,11 @@ inline constexpr auto classOfLane = [] {
             }
         }
     }
+    classes['\n'] = static_cast<unsigned char>(codeTable.size() + 1);
+    classes['\r'] = static_cast<unsigned char>(codeTable.size() + 2);
     return classes;
 }();
-inline constexpr unsigned classCount = codeTable.size() + 1;
+inline constexpr unsigned classCount = codeTable.size() + 3;
 
 // The pair of classes of two lanes read as one 16-bit number (the first lane low). 64 KiB, of
 // which a text of letters, digits and spaces reads a few lines.
@@ -283,9 +295,8 @@ char* writeBySlots(std::string_view input, const Units& units, char* out, const 
 
 // Two units, those of a pair of lanes, to a copy.
 template <class Reading>
-char* writeByPairs(std::string_view input, const Units& units, char* out, const char* end) {
-    const UnitSlots<8> slots(units);
-    const PairSlots pairs(slots);
+char* writeWithPairs(std::string_view input, const UnitSlots<8>& slots, const PairSlots& pairs,
+                     char* out, const char* end) {
     const auto copyWord = [&](LaneWord word, char* at) {
         for (unsigned pair = 0; pair < lanesPerWord / 2; ++pair) {
             at = pairs.copy(static_cast<std::uint16_t>(word >> (16 * pair)), at);
@@ -294,6 +305,13 @@ char* writeByPairs(std::string_view input, const Units& units, char* out, const 
     };
     return writeWords<Reading>(input, slots, lanesPerWord / 2 * PairSlots::slotSize, copyWord, out,
                                end);
+}
+
+template <class Reading>
+char* writeByPairs(std::string_view input, const Units& units, char* out, const char* end) {
+    const UnitSlots<8> slots(units);
+    const PairSlots pairs(slots);
+    return writeWithPairs<Reading>(input, slots, pairs, out, end);
 }
 
 // For a separator too long for any slot.
@@ -379,11 +397,16 @@ text::ByteText encodeToMorse(const text::ByteText& input, const text::ByteText& 
     return encodeBy<ByteByByte>(input.bytes(), separator.bytes());
 }
 
-// The units and their slots for one separator, kept from text to text.
+// The units and their slots for one separator, kept from text to text: built once, the slots of
+// pairs pay on short texts too.
 struct detail::PieceEncoder::Slots {
-    explicit Slots(std::string_view separatorBytes) : separator(separatorBytes), units(separator) {
+    Slots(std::string_view separatorBytes, LineBreaks lineBreaks)
+        : separator(separatorBytes), units(separator, lineBreaks) {
         if (UnitSlots<8>::fit(separator.size())) {
             small.emplace(units);
+            if (PairSlots::fit(separator.size())) {
+                pairs = std::make_unique<const PairSlots>(*small);
+            }
         } else if (UnitSlots<16>::fit(separator.size())) {
             large.emplace(units);
         }
@@ -391,6 +414,9 @@ struct detail::PieceEncoder::Slots {
 
     template <class Reading>
     [[nodiscard]] char* write(std::string_view input, char* out, const char* end) const {
+        if (pairs) {
+            return writeWithPairs<Reading>(input, *small, *pairs, out, end);
+        }
         if (small) {
             return writeWithSlots<Reading>(input, *small, out, end);
         }
@@ -404,10 +430,11 @@ struct detail::PieceEncoder::Slots {
     Units units;  // of `separator`, which it views
     std::optional<UnitSlots<8>> small;
     std::optional<UnitSlots<16>> large;
+    std::unique_ptr<const PairSlots> pairs;  // where one fits two units of `separator`
 };
 
-detail::PieceEncoder::PieceEncoder(std::string_view separator)
-    : slots_(std::make_unique<const Slots>(separator)) {}
+detail::PieceEncoder::PieceEncoder(std::string_view separator, LineBreaks lineBreaks)
+    : slots_(std::make_unique<const Slots>(separator, lineBreaks)) {}
 
 detail::PieceEncoder::~PieceEncoder() = default;
 

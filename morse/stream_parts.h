@@ -31,11 +31,14 @@ struct Cuts {
 // None for an empty separator.
 [[nodiscard]] Cuts findCuts(std::string_view input, std::string_view separator);
 
+enum class LineBreaks { leftOut, kept };
+
 // encodeToMorse for one separator, set up once and used on many texts, written into storage the
-// caller keeps.
+// caller keeps. With line breaks kept, every LF and CR is written as it is, so that the lines of a
+// text whose every CR begins a CR LF are encoded in one call, each followed by its break.
 class PieceEncoder {
 public:
-    explicit PieceEncoder(std::string_view separator);
+    explicit PieceEncoder(std::string_view separator, LineBreaks lineBreaks = LineBreaks::leftOut);
     PieceEncoder(const PieceEncoder&) = delete;
     PieceEncoder& operator=(const PieceEncoder&) = delete;
     ~PieceEncoder();

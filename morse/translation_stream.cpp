@@ -39,6 +39,17 @@ constexpr std::string_view carriageReturnLineFeed = "\r\n";
     return std::min(position, text.size());
 }
 
+// Whether each CR of `text` stands right before an LF.
+[[nodiscard]] bool everyCarriageReturnBeginsABreak(std::string_view text) noexcept {
+    for (std::size_t at = text.find('\r'); at != std::string_view::npos;
+         at = text.find('\r', at + 1)) {
+        if (at + 1 == text.size() || text[at + 1] != '\n') {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 // Where a call's translation is written: storage of the stream's, sized for the call beforehand.
@@ -72,6 +83,10 @@ TranslationStream::TranslationStream(const StreamSettings& settings)
     holdLimit_ = std::max<std::size_t>(4096, 2 * keptOfLongPiece_ + 16);
     if (settings.direction == StreamDirection::encode) {
         encoder_ = std::make_unique<const detail::PieceEncoder>(settings.separator.bytes());
+        if (!settings.wholeText && settings.wordGap.empty()) {
+            lineEncoder_ = std::make_unique<const detail::PieceEncoder>(settings.separator.bytes(),
+                                                                        detail::LineBreaks::kept);
+        }
     }
 }
 
@@ -139,6 +154,15 @@ void TranslationStream::encode(std::string_view text, Output& out) {
         encodeLine(text, out);
         return;
     }
+    if (text.ends_with('\r')) {
+        held_.push_back('\r');
+        text.remove_suffix(1);
+    }
+    if (lineEncoder_ && everyCarriageReturnBeginsABreak(text)) {
+        // Every line break is written as it came, and nothing else of a line waits for its end.
+        out.moveTo(lineEncoder_->encode(text, out.end()));
+        return;
+    }
     for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
         std::string_view line = text.substr(0, end);
         std::string_view lineBreak = lineFeed;
@@ -150,10 +174,6 @@ void TranslationStream::encode(std::string_view text, Output& out) {
         out.put(lineBreak);
         inSpaceRun_ = false;
         text.remove_prefix(end + 1);
-    }
-    if (text.ends_with('\r')) {
-        held_.push_back('\r');
-        text.remove_suffix(1);
     }
     encodeLine(text, out);
 }

@@ -77,6 +77,8 @@ private:
 
     StreamSettings settings_;
     std::unique_ptr<const detail::PieceEncoder> encoder_;  // when encoding
+    // When encoding lines without gaps: the same, writing LF and CR as they are.
+    std::unique_ptr<const detail::PieceEncoder> lineEncoder_;
     std::size_t holdLimit_;  // held_ beyond this, without a cut, forgets the front of its piece
     std::size_t keptOfLongPiece_;  // what may still hold the beginning of a separator or gap
     std::string held_;             // text read and not yet translated
