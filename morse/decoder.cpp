@@ -656,11 +656,18 @@ Cuts findCuts(std::string_view input, std::string_view separator) {
         }
         cuts.firstEnd = first + 1;
         cuts.lastEnd = input.rfind(mark) + 1;
-        std::size_t nonEmpty = 0;
-        for (std::size_t i = first + 1; i < cuts.lastEnd; ++i) {
-            nonEmpty += static_cast<std::size_t>((input[i] == mark) & (input[i - 1] != mark));
+        // Counted in runs of 255 bytes into a byte, which the vector registers add up byte-wise.
+        std::size_t nonEmpty = first != 0 ? 1 : 0;
+        for (std::size_t i = first + 1; i < cuts.lastEnd;) {
+            const std::size_t runEnd = std::min(cuts.lastEnd, i + 255);
+            unsigned char inRun = 0;
+            for (; i < runEnd; ++i) {
+                inRun = static_cast<unsigned char>(inRun +
+                                                   ((input[i] == mark) & (input[i - 1] != mark)));
+            }
+            nonEmpty += inRun;
         }
-        cuts.nonEmptyPieces = nonEmpty + (first != 0 ? 1 : 0);
+        cuts.nonEmptyPieces = nonEmpty;
         return cuts;
     }
     // As decodePieces walks the text, recording where the separators end.

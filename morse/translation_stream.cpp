@@ -249,17 +249,21 @@ void TranslationStream::decodeLine(std::string_view line, Output& out) {
 
 // `part` is a whole part, or one whose end is that of a separator.
 void TranslationStream::decodePart(std::string_view part, Output& out) {
+    decodePart(part, detail::findCuts(part, settings_.separator.bytes()), out);
+}
+
+// The same where `cuts` are those of `part`.
+void TranslationStream::decodePart(std::string_view part, detail::Cuts cuts, Output& out) {
     const std::string_view separator = settings_.separator.bytes();
     if (pieceSpoiled_) {
         // The first piece was counted when it was forgotten; the rest decodes as a text of its own.
         pieceSpoiled_ = false;
-        const detail::Cuts cuts = detail::findCuts(part, separator);
         if (cuts.firstEnd == detail::noCut) {
             return;
         }
         part.remove_prefix(cuts.firstEnd);
+        cuts = detail::findCuts(part, separator);
     }
-    const detail::Cuts cuts = detail::findCuts(part, separator);
     const std::size_t lastPiece = cuts.lastEnd == detail::noCut ? 0 : cuts.lastEnd;
     const std::size_t nonEmptyPieces = cuts.nonEmptyPieces + (part.size() > lastPiece ? 1U : 0U);
     const std::size_t characters = detail::decodeFromMorseInto(part, separator, out.end());
@@ -288,7 +292,7 @@ void TranslationStream::decodeHeld(Output& out) {
     const detail::Cuts cuts =
         detail::findCuts(rest.substr(0, settled), settings_.separator.bytes());
     if (cuts.lastEnd != detail::noCut) {
-        decodePart(rest.substr(0, cuts.lastEnd), out);
+        decodePart(rest.substr(0, cuts.lastEnd), cuts, out);
         rest.remove_prefix(cuts.lastEnd);
     }
     if (rest.size() > holdLimit_) {

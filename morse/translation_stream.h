@@ -29,7 +29,8 @@ namespace morse {
 
 namespace detail {
 class PieceEncoder;
-}
+struct Cuts;
+}  // namespace detail
 
 enum class StreamDirection { encode, decode };
 
@@ -73,6 +74,7 @@ private:
     void decode(std::string_view text, bool atEnd, Output& out);
     void decodeLine(std::string_view line, Output& out);
     void decodePart(std::string_view part, Output& out);
+    void decodePart(std::string_view part, detail::Cuts cuts, Output& out);
     void decodeHeld(Output& out);
 
     StreamSettings settings_;
