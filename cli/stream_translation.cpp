@@ -57,7 +57,7 @@ std::size_t StreamTranslation::blockSize() const noexcept {
     constexpr std::size_t largest = std::size_t{1} << 20;
     // A byte of input can be read as a placeholder of two bytes.
     constexpr std::size_t outputBudget = std::size_t{16} << 20;
-    const std::size_t mostPerByte = stream_.outputBound(2) / 2;
+    const std::size_t mostPerByte = stream_.outputBound(2);
     return std::clamp<std::size_t>(outputBudget / mostPerByte, 1, largest);
 }
 

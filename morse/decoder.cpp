@@ -663,7 +663,8 @@ Cuts findCuts(std::string_view input, std::string_view separator) {
             unsigned char inRun = 0;
             for (; i < runEnd; ++i) {
                 inRun = static_cast<unsigned char>(inRun +
-                                                   ((input[i] == mark) & (input[i - 1] != mark)));
+                                                   (static_cast<unsigned>(input[i] == mark) &
+                                                    static_cast<unsigned>(input[i - 1] != mark)));
             }
             nonEmpty += inRun;
         }
