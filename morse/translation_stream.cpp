@@ -11,8 +11,22 @@ namespace morse {
 
 namespace {
 
-constexpr std::string_view lineFeed = "\n";
 constexpr std::string_view carriageReturnLineFeed = "\r\n";
+
+// A line and the break that ends it.
+struct EndedLine {
+    std::string_view text;
+    std::string_view lineBreak;
+};
+
+// The line whose bytes before its LF are `beforeLineFeed`: a CR at their end belongs to the break.
+[[nodiscard]] EndedLine endedLine(std::string_view beforeLineFeed) noexcept {
+    if (beforeLineFeed.ends_with('\r')) {
+        beforeLineFeed.remove_suffix(1);
+        return {beforeLineFeed, carriageReturnLineFeed};
+    }
+    return {beforeLineFeed, "\n"};
+}
 
 // Where the first occurrence of `gap` (not empty) that starts at a character boundary of `text`
 // begins, or npos.
@@ -164,14 +178,9 @@ void TranslationStream::encode(std::string_view text, Output& out) {
         return;
     }
     for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
-        std::string_view line = text.substr(0, end);
-        std::string_view lineBreak = lineFeed;
-        if (line.ends_with('\r')) {
-            line.remove_suffix(1);
-            lineBreak = carriageReturnLineFeed;
-        }
-        encodeLine(line, out);
-        out.put(lineBreak);
+        const EndedLine line = endedLine(text.substr(0, end));
+        encodeLine(line.text, out);
+        out.put(line.lineBreak);
         inSpaceRun_ = false;
         text.remove_prefix(end + 1);
     }
@@ -206,18 +215,14 @@ void TranslationStream::decode(std::string_view text, bool atEnd, Output& out) {
     if (!settings_.wholeText) {
         for (std::size_t end = text.find('\n'); end != std::string_view::npos;
              end = text.find('\n')) {
-            std::string_view line = text.substr(0, end);
+            std::string_view beforeLineFeed = text.substr(0, end);
             if (!held_.empty()) {
-                held_.append(line);
-                line = held_;
+                held_.append(beforeLineFeed);
+                beforeLineFeed = held_;
             }
-            std::string_view lineBreak = lineFeed;
-            if (line.ends_with('\r')) {
-                line.remove_suffix(1);
-                lineBreak = carriageReturnLineFeed;
-            }
-            decodeLine(line, out);
-            out.put(lineBreak);
+            const EndedLine line = endedLine(beforeLineFeed);
+            decodeLine(line.text, out);
+            out.put(line.lineBreak);
             held_.clear();
             text.remove_prefix(end + 1);
         }
