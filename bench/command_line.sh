@@ -52,22 +52,24 @@ if [ ! -s "$dir/lines-morse.txt" ]; then
     done
 fi
 
-# One line per run: seconds, MB/s of input, time beside cat's, peak resident memory.
+# One line per run: elapsed and processor seconds (user and system; on a busy machine those tell
+# more), MB/s of input by processor time, processor time beside cat's, peak resident memory.
 cat_seconds=1
 measure() {
     label=$1
     file=$2
     shift 2
-    /usr/bin/time -f "%e %M" -o "$dir/time" "$@" "$file" >/dev/null
-    read -r seconds kilobytes <"$dir/time"
+    /usr/bin/time -f "%e %U %S %M" -o "$dir/time" "$@" "$file" >/dev/null
+    read -r elapsed user system kilobytes <"$dir/time"
+    seconds=$(awk -v u="$user" -v s="$system" 'BEGIN { t = u + s; print (t > 0 ? t : 0.01) }')
     if [ "$1" = cat ]; then
         cat_seconds=$seconds
     fi
     bytes=$(wc -c <"$file")
-    awk -v label="$label" -v s="$seconds" -v c="$cat_seconds" -v kb="$kilobytes" -v b="$bytes" '
-        BEGIN { if (s == 0) s = 0.01; if (c == 0) c = 0.01
-                printf "%-30s %6.2f s  %7.0f MB/s  %5.1f x cat  peak %6.1f MB\n",
-                       label, s, b / s / 1e6, s / c, kb / 1024 }'
+    awk -v label="$label" -v e="$elapsed" -v s="$seconds" -v c="$cat_seconds" -v kb="$kilobytes" \
+        -v b="$bytes" 'BEGIN {
+        printf "%-30s %6.2f s elapsed  %6.2f s cpu  %6.0f MB/s  %5.1f x cat  peak %5.1f MB\n",
+               label, e, s, b / s / 1e6, s / c, kb / 1024 }'
 }
 
 measure "cat, lines of text" "$dir/lines.txt" cat
