@@ -64,6 +64,24 @@ struct EndedLine {
     return true;
 }
 
+// How many pieces end from `from` to `to` (not included) of plain text cut at the one byte `cut`:
+// a piece ends at each byte that is no cut and stands before a cut. The byte at `to` must be
+// there. Counted in runs of 255 into a byte, which the vector registers add up byte-wise.
+[[nodiscard]] std::size_t piecesEndingIn(const char* text, std::size_t from, std::size_t to,
+                                         char cut) noexcept {
+    std::size_t count = 0;
+    for (std::size_t i = from; i < to;) {
+        const std::size_t runEnd = std::min(to, i + 255);
+        unsigned char inRun = 0;
+        for (; i < runEnd; ++i) {
+            inRun = static_cast<unsigned char>(inRun + (static_cast<unsigned>(text[i] != cut) &
+                                                        static_cast<unsigned>(text[i + 1] == cut)));
+        }
+        count += inRun;
+    }
+    return count;
+}
+
 }  // namespace
 
 // Where a call's translation is written: storage of the stream's, sized for the call beforehand.
@@ -213,8 +231,17 @@ void TranslationStream::encodeLine(std::string_view line, Output& out) {
 
 void TranslationStream::decode(std::string_view text, bool atEnd, Output& out) {
     if (!settings_.wholeText) {
+        bool triedAtOnce = false;
         for (std::size_t end = text.find('\n'); end != std::string_view::npos;
              end = text.find('\n')) {
+            if (held_.empty() && !triedAtOnce) {
+                triedAtOnce = true;
+                const std::size_t wholeLines = text.rfind('\n') + 1;
+                if (decodeLinesAtOnce(text.substr(0, wholeLines), out)) {
+                    text.remove_prefix(wholeLines);
+                    break;
+                }
+            }
             std::string_view beforeLineFeed = text.substr(0, end);
             if (!held_.empty()) {
                 held_.append(beforeLineFeed);
@@ -237,6 +264,62 @@ void TranslationStream::decode(std::string_view text, bool atEnd, Output& out) {
         decodeHeld(out);
         nextLookAt_ = std::max<std::size_t>(2 * held_.size(), 64);
     }
+}
+
+// The usual input, lines of Morse code without look-alike marks or two-byte characters cut at a
+// one-byte separator, decoded in one call: with each line break read as a separator, the
+// characters of all lines come out one after another, and each line's are as many as its pieces
+// where every piece is a code. Where one is not, or the input is other, returns false having
+// written nothing, and the lines are decoded one by one.
+bool TranslationStream::decodeLinesAtOnce(std::string_view lines, Output& out) {
+    const std::string_view separator = settings_.separator.bytes();
+    if (!settings_.wordGap.empty() || separator.size() != 1 || pieceSpoiled_) {
+        return false;
+    }
+    const char cut = separator[0];
+    if (static_cast<unsigned char>(cut) >= 0x80 || cut == detail::oneByteVariant || cut == '\n' ||
+        cut == '\r') {
+        return false;
+    }
+    if (2 * lines.size() + 1 > scratchCapacity_) {
+        scratchCapacity_ = 2 * lines.size() + 1;
+        scratch_ = std::make_unique_for_overwrite<char[]>(scratchCapacity_);
+    }
+    char* const cutText = scratch_.get();
+    char* const characters = cutText + lines.size();
+    // Written whether plain or not, without an early exit, so that the loop is vectorised.
+    const std::size_t last = lines.size() - 1;  // the last line's LF
+    unsigned char variants = 0;
+    for (std::size_t i = 0; i < last; ++i) {
+        const auto byte = static_cast<unsigned char>(lines[i]);
+        const auto lineBreak = static_cast<unsigned char>(
+            static_cast<unsigned>(byte == '\n') |
+            (static_cast<unsigned>(byte == '\r') & static_cast<unsigned>(lines[i + 1] == '\n')));
+        variants = static_cast<unsigned char>(
+            variants | (byte >> 7U) |
+            static_cast<unsigned>(byte == static_cast<unsigned char>(detail::oneByteVariant)));
+        cutText[i] = lineBreak != 0 ? cut : static_cast<char>(byte);
+    }
+    cutText[last] = cut;
+    if (variants != 0) {
+        return false;
+    }
+    const std::size_t decoded =
+        detail::decodeFromMorseInto({cutText, lines.size()}, separator, characters);
+    if (decoded != piecesEndingIn(cutText, 0, last, cut)) {
+        return false;
+    }
+    const char* next = characters;
+    std::size_t from = 0;
+    for (std::size_t end = lines.find('\n'); end != std::string_view::npos;
+         end = lines.find('\n', from)) {
+        const std::size_t count = piecesEndingIn(cutText, from, end, cut);
+        out.put({next, count});
+        next += count;
+        out.put(end > from && lines[end - 1] == '\r' ? carriageReturnLineFeed : "\n");
+        from = end + 1;
+    }
+    return true;
 }
 
 void TranslationStream::decodeLine(std::string_view line, Output& out) {

@@ -72,6 +72,7 @@ private:
     void encode(std::string_view text, Output& out);
     void encodeLine(std::string_view line, Output& out);
     void decode(std::string_view text, bool atEnd, Output& out);
+    [[nodiscard]] bool decodeLinesAtOnce(std::string_view lines, Output& out);
     void decodeLine(std::string_view line, Output& out);
     void decodePart(std::string_view part, Output& out);
     void decodePart(std::string_view part, detail::Cuts cuts, Output& out);
@@ -92,6 +93,8 @@ private:
     std::uint64_t piecesLeftOut_ = 0;
     std::unique_ptr<char[]> output_;
     std::size_t outputCapacity_ = 0;
+    std::unique_ptr<char[]> scratch_;  // decoding lines at once: the text cut, its characters
+    std::size_t scratchCapacity_ = 0;
 };
 
 }  // namespace morse

@@ -272,6 +272,35 @@ TEST(StreamTranslation, GivesTheWholeTextsBytesForAnyCutsSeparatorsAndGaps) {
     }
 }
 
+// The usual input, lines of plain Morse code cut at one byte, has a way of its own through the
+// stream: held against each line's translation, with a piece that is no code now and then.
+TEST(StreamTranslation, DecodesLinesOfPlainCodeAsEachLineAlone) {
+    std::mt19937 random(936);
+    const std::vector<std::string> codes{".-", "-...", "...", "---", "-", ".", "", "........"};
+    RandomText cuts(InputEncoding::utf8, 5);
+    for (int round = 0; round < 300; ++round) {
+        const std::string separator(1, " /|-"[random() % 4]);
+        std::string input;
+        for (std::size_t line = random() % 40; line > 0; --line) {
+            for (std::size_t piece = random() % 12; piece > 0; --piece) {
+                input += codes[random() % (round % 3 == 0 ? codes.size() : codes.size() - 1)];
+                input += separator;
+            }
+            input += random() % 4 == 0 ? "\r\n" : "\n";
+        }
+        const cli::TranslationSettings settings =
+            settingsOf(Direction::decode, InputEncoding::utf8, separator);
+        std::uint64_t leftOutInOne = 0;
+        std::uint64_t leftOutInPieces = 0;
+        const std::string inOne = translateInPieces(settings, input, {}, &leftOutInOne);
+        ASSERT_EQ(inOne, translateWholeText(settings, input)) << describe(settings, input);
+        ASSERT_EQ(translateInPieces(settings, input, cuts.cuts(input.size()), &leftOutInPieces),
+                  inOne)
+            << describe(settings, input);
+        ASSERT_EQ(leftOutInPieces, leftOutInOne) << describe(settings, input);
+    }
+}
+
 // Cut after any line break, a text's translation is its parts' translations one after another,
 // so that files can be split, translated apart and joined.
 TEST(StreamTranslation, TranslatesAFileAsItsPartsCutAtLineBreaks) {
