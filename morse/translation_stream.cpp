@@ -323,16 +323,23 @@ bool TranslationStream::decodeLinesAtOnce(std::string_view lines, Output& out) {
 }
 
 void TranslationStream::decodeLine(std::string_view line, Output& out) {
+    decodePart(decodePartsBeforeGaps(line, out), out);
+}
+
+// Decodes each part of `text` that a gap ends, with a space for the gap; returns what follows the
+// last gap.
+std::string_view TranslationStream::decodePartsBeforeGaps(std::string_view text, Output& out) {
     const std::string_view gap = settings_.wordGap.bytes();
-    if (!gap.empty()) {
-        for (std::size_t at = findGap(line, gap); at != std::string_view::npos;
-             at = findGap(line, gap)) {
-            decodePart(line.substr(0, at), out);
-            out.put(" ");
-            line.remove_prefix(at + gap.size());
-        }
+    if (gap.empty()) {
+        return text;
     }
-    decodePart(line, out);
+    for (std::size_t at = findGap(text, gap); at != std::string_view::npos;
+         at = findGap(text, gap)) {
+        decodePart(text.substr(0, at), out);
+        out.put(" ");
+        text.remove_prefix(at + gap.size());
+    }
+    return text;
 }
 
 // `part` is a whole part, or one whose end is that of a separator.
@@ -364,15 +371,7 @@ void TranslationStream::decodePart(std::string_view part, detail::Cuts cuts, Out
 // and forgets the front of a piece grown too long to be a code.
 void TranslationStream::decodeHeld(Output& out) {
     const std::string_view gap = settings_.wordGap.bytes();
-    std::string_view rest = held_;
-    if (!gap.empty()) {
-        for (std::size_t at = findGap(rest, gap); at != std::string_view::npos;
-             at = findGap(rest, gap)) {
-            decodePart(rest.substr(0, at), out);
-            out.put(" ");
-            rest.remove_prefix(at + gap.size());
-        }
-    }
+    std::string_view rest = decodePartsBeforeGaps(held_, out);
     // The end may still become the beginning of a gap: a separator that reaches into it is not
     // known yet.
     const std::size_t settled =

@@ -74,6 +74,7 @@ private:
     void decode(std::string_view text, bool atEnd, Output& out);
     [[nodiscard]] bool decodeLinesAtOnce(std::string_view lines, Output& out);
     void decodeLine(std::string_view line, Output& out);
+    [[nodiscard]] std::string_view decodePartsBeforeGaps(std::string_view text, Output& out);
     void decodePart(std::string_view part, Output& out);
     void decodePart(std::string_view part, detail::Cuts cuts, Output& out);
     void decodeHeld(Output& out);
