@@ -14,8 +14,9 @@
 // Word gaps, when given: encoding writes the gap in place of each run of ASCII spaces; decoding
 // first cuts each line (or the whole text) at the gap, at character boundaries from left to right
 // and before look-alike marks are read, decodes each part by itself and joins the parts with one
-// space. A gap that is empty, holds a line break or equals the separator is the caller's to
-// refuse: the stream translates with it all the same.
+// space. An empty gap is none. A gap that holds a line break or equals the separator, or in lines
+// a separator that holds one, is the caller's to refuse: the stream translates with it all the
+// same (a line break in either then never matches within a line).
 
 #include <cstddef>
 #include <cstdint>
