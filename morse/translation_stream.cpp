@@ -269,8 +269,8 @@ void TranslationStream::decode(std::string_view text, bool atEnd, Output& out) {
 // The usual input, lines of Morse code without look-alike marks or two-byte characters cut at a
 // one-byte separator, decoded in one call: with each line break read as a separator, the
 // characters of all lines come out one after another, and each line's are as many as its pieces
-// where every piece is a code. Where one is not, or the input is other, returns false having
-// written nothing, and the lines are decoded one by one.
+// where every piece is a code. Where one is not, or the input is other, returns false with
+// nothing written (what was is taken back), and the lines are decoded one by one.
 bool TranslationStream::decodeLinesAtOnce(std::string_view lines, Output& out) {
     const std::string_view separator = settings_.separator.bytes();
     if (!settings_.wordGap.empty() || separator.size() != 1 || pieceSpoiled_) {
@@ -306,18 +306,24 @@ bool TranslationStream::decodeLinesAtOnce(std::string_view lines, Output& out) {
     }
     const std::size_t decoded =
         detail::decodeFromMorseInto({cutText, lines.size()}, separator, characters);
-    if (decoded != piecesEndingIn(cutText, 0, last, cut)) {
-        return false;
-    }
-    const char* next = characters;
+    // Each line's characters are written as if every piece were a code, and taken back if not.
+    char* const start = out.end();
+    std::size_t pieces = 0;
+    std::size_t written = 0;
     std::size_t from = 0;
     for (std::size_t end = lines.find('\n'); end != std::string_view::npos;
          end = lines.find('\n', from)) {
         const std::size_t count = piecesEndingIn(cutText, from, end, cut);
-        out.put({next, count});
-        next += count;
+        pieces += count;
+        const std::size_t taken = std::min(count, decoded - written);
+        out.put({characters + written, taken});
+        written += taken;
         out.put(end > from && lines[end - 1] == '\r' ? carriageReturnLineFeed : "\n");
         from = end + 1;
+    }
+    if (pieces != decoded) {
+        out.moveTo(start);
+        return false;
     }
     return true;
 }
