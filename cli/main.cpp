@@ -220,7 +220,11 @@ int run(const std::vector<std::string>& argumentTexts) {
 #else
     const std::string& separator = options.separator;
 #endif
-    cli::StreamTranslation translation(options.direction, textEncoding, separator);
+    cli::TranslationSettings settings;
+    settings.direction = options.direction;
+    settings.textEncoding = textEncoding;
+    settings.separator = separator;
+    cli::StreamTranslation translation(settings);
     std::vector<char> block(translation.blockSize());
     OutputSink out;
     bool everyFileRead = true;

@@ -11,6 +11,7 @@
 
 #include "morse/code_index.h"
 #include "morse/decoder_reading.h"
+#include "morse/stream_parts.h"
 #include "simd/block_reading.h"
 #include "text/character_rule.h"
 #include "text/text_memory.h"
@@ -49,6 +50,9 @@ public:
         const char mark = detail::markOfPair(byte, byteAt(next_ + 1));
         return mark != 0 ? mark : static_cast<char>(byte);
     }
+
+    // Where the next byte to read stands in the input.
+    [[nodiscard]] std::size_t position() const noexcept { return next_; }
 
     void advance() noexcept {
         const unsigned char byte = byteAt(next_);
@@ -511,6 +515,13 @@ text::ByteText decodeBy(std::string_view input, std::string_view separator) {
     });
 }
 
+template <auto masksOf>
+std::size_t decodeIntoBy(std::string_view input, std::string_view separator, char* out) {
+    bool plain = true;
+    return static_cast<std::size_t>(
+        decodeInto<masksOf>(input, separator, RoomyWriter(out), plain).end() - out);
+}
+
 }  // namespace
 
 namespace detail {
@@ -519,9 +530,17 @@ text::ByteText decodeByteByByte(std::string_view input, std::string_view separat
     return decodeBy<markMasksByByte>(input, separator);
 }
 
+std::size_t decodeIntoByteByByte(std::string_view input, std::string_view separator, char* out) {
+    return decodeIntoBy<markMasksByByte>(input, separator, out);
+}
+
 #if SIMD_HAS_SSE2
 text::ByteText decodeWithSse2(std::string_view input, std::string_view separator) {
     return decodeBy<markMasksWithSse2>(input, separator);
+}
+
+std::size_t decodeIntoWithSse2(std::string_view input, std::string_view separator, char* out) {
+    return decodeIntoBy<markMasksWithSse2>(input, separator, out);
 }
 #endif
 
@@ -533,6 +552,12 @@ text::ByteText decodeWithSse2(std::string_view input, std::string_view separator
                                                                 std::string_view separator) {
     return decodeBy<markMasksWithAvx2>(input, separator);
 }
+
+[[gnu::flatten]] SIMD_AVX2_TARGET std::size_t decodeIntoWithAvx2(std::string_view input,
+                                                                 std::string_view separator,
+                                                                 char* out) {
+    return decodeIntoBy<markMasksWithAvx2>(input, separator, out);
+}
 #endif
 
 #if SIMD_HAS_AVX512
@@ -540,16 +565,82 @@ text::ByteText decodeWithSse2(std::string_view input, std::string_view separator
                                                                     std::string_view separator) {
     return decodeBy<markMasksWithAvx512>(input, separator);
 }
+
+[[gnu::flatten]] SIMD_AVX512_TARGET std::size_t decodeIntoWithAvx512(std::string_view input,
+                                                                     std::string_view separator,
+                                                                     char* out) {
+    return decodeIntoBy<markMasksWithAvx512>(input, separator, out);
+}
 #endif
+
+const DecoderReading& fastestDecoderReading() noexcept {
+    // The last reading is there on any processor, so one is always found.
+    return *std::find_if(std::begin(decoderReadings), std::end(decoderReadings),
+                         [](const DecoderReading& reading) { return reading.available(); });
+}
+
+std::size_t decodeFromMorseInto(std::string_view input, std::string_view separator, char* out) {
+    return fastestDecoderReading().decodeInto(input, separator, out);
+}
+
+Cuts findCuts(std::string_view input, std::string_view separator) {
+    Cuts cuts;
+    if (separator.empty()) {
+        return cuts;
+    }
+    if (!holdsMarkVariant(input) && separator.size() == 1) {
+        // Plain text: every byte is a character of its own and reads as itself. The pieces are
+        // counted without a branch, so that the loop is vectorised: a piece ends at each
+        // separator and is empty where the byte before it is a separator too, or is none.
+        const char mark = separator[0];
+        const std::size_t first = input.find(mark);
+        if (first == std::string_view::npos) {
+            return cuts;
+        }
+        cuts.firstEnd = first + 1;
+        cuts.lastEnd = input.rfind(mark) + 1;
+        // Counted in runs of 255 bytes into a byte, which the vector registers add up byte-wise.
+        std::size_t nonEmpty = first != 0 ? 1 : 0;
+        for (std::size_t i = first + 1; i < cuts.lastEnd;) {
+            const std::size_t runEnd = std::min(cuts.lastEnd, i + 255);
+            unsigned char inRun = 0;
+            for (; i < runEnd; ++i) {
+                inRun = static_cast<unsigned char>(inRun +
+                                                   (static_cast<unsigned>(input[i] == mark) &
+                                                    static_cast<unsigned>(input[i - 1] != mark)));
+            }
+            nonEmpty += inRun;
+        }
+        cuts.nonEmptyPieces = nonEmpty;
+        return cuts;
+    }
+    // As decodePieces walks the text, recording where the separators end.
+    RewrittenMarks reader(input);
+    std::size_t pieceLength = 0;
+    while (!reader.atEnd()) {
+        if (skipSeparator(reader, separator)) {
+            if (cuts.firstEnd == noCut) {
+                cuts.firstEnd = reader.position();
+            }
+            cuts.lastEnd = reader.position();
+            cuts.nonEmptyPieces += pieceLength != 0 ? 1 : 0;
+            pieceLength = 0;
+            continue;
+        }
+        const char byte = reader.current();
+        reader.advance();
+        ++pieceLength;
+        if (text::isLeadByte(static_cast<unsigned char>(byte)) && !reader.atEnd()) {
+            reader.advance();
+        }
+    }
+    return cuts;
+}
 
 }  // namespace detail
 
 text::ByteText decodeFromMorse(const text::ByteText& input, const text::ByteText& separator) {
-    // The last reading is there on any processor, so one is always found.
-    const auto fastest =
-        std::find_if(std::begin(detail::decoderReadings), std::end(detail::decoderReadings),
-                     [](const detail::DecoderReading& reading) { return reading.available(); });
-    return fastest->decode(input.bytes(), separator.bytes());
+    return detail::fastestDecoderReading().decode(input.bytes(), separator.bytes());
 }
 
 }  // namespace morse

@@ -77,17 +77,26 @@ template <class Block>
 }
 #endif
 
-// decodeFromMorse as it reads with each reading (morse/decoder.cpp); each may be called only
-// where its reading is available.
+// decodeFromMorse as it reads with each reading (morse/decoder.cpp), into a new text or into
+// room for as many bytes as the input has (what decodeFromMorseInto gives); each may be called
+// only where its reading is available.
 [[nodiscard]] text::ByteText decodeByteByByte(std::string_view input, std::string_view separator);
+[[nodiscard]] std::size_t decodeIntoByteByByte(std::string_view input, std::string_view separator,
+                                               char* out);
 #if SIMD_HAS_SSE2
 [[nodiscard]] text::ByteText decodeWithSse2(std::string_view input, std::string_view separator);
+[[nodiscard]] std::size_t decodeIntoWithSse2(std::string_view input, std::string_view separator,
+                                             char* out);
 #endif
 #if SIMD_HAS_AVX2
 [[nodiscard]] text::ByteText decodeWithAvx2(std::string_view input, std::string_view separator);
+[[nodiscard]] std::size_t decodeIntoWithAvx2(std::string_view input, std::string_view separator,
+                                             char* out);
 #endif
 #if SIMD_HAS_AVX512
 [[nodiscard]] text::ByteText decodeWithAvx512(std::string_view input, std::string_view separator);
+[[nodiscard]] std::size_t decodeIntoWithAvx512(std::string_view input, std::string_view separator,
+                                               char* out);
 #endif
 
 [[nodiscard]] inline bool alwaysAvailable() noexcept {
@@ -99,20 +108,24 @@ struct DecoderReading {
     bool (*available)() noexcept;  // whether this processor has it
     MarkMasks (*masks)(const char* block, char separator) noexcept;
     text::ByteText (*decode)(std::string_view input, std::string_view separator);
+    std::size_t (*decodeInto)(std::string_view input, std::string_view separator, char* out);
 };
 
 // Every reading that this build has, the fastest first; the last one any processor has.
 inline constexpr DecoderReading decoderReadings[] = {
 #if SIMD_HAS_AVX512
-    {"Avx512", simd::avx512Available, markMasksWithAvx512, decodeWithAvx512},
+    {"Avx512", simd::avx512Available, markMasksWithAvx512, decodeWithAvx512, decodeIntoWithAvx512},
 #endif
 #if SIMD_HAS_AVX2
-    {"Avx2", simd::avx2Available, markMasksWithAvx2, decodeWithAvx2},
+    {"Avx2", simd::avx2Available, markMasksWithAvx2, decodeWithAvx2, decodeIntoWithAvx2},
 #endif
 #if SIMD_HAS_SSE2
-    {"Sse2", simd::sse2Available, markMasksWithSse2, decodeWithSse2},
+    {"Sse2", simd::sse2Available, markMasksWithSse2, decodeWithSse2, decodeIntoWithSse2},
 #endif
-    {"ByteByByte", alwaysAvailable, markMasksByByte, decodeByteByByte},
+    {"ByteByByte", alwaysAvailable, markMasksByByte, decodeByteByByte, decodeIntoByteByByte},
 };
+
+// The first of decoderReadings that the processor has.
+[[nodiscard]] const DecoderReading& fastestDecoderReading() noexcept;
 
 }  // namespace morse::detail

@@ -4,12 +4,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "morse/code_index.h"
 #include "morse/encoder_reading.h"
 #include "morse/encoder_writing.h"
+#include "morse/stream_parts.h"
 #include "text/text_builder.h"
 
 namespace morse {
@@ -18,6 +21,7 @@ namespace {
 using detail::laneOf;
 using detail::lanesPerWord;
 using detail::LaneWord;
+using detail::LineBreaks;
 
 inline constexpr unsigned laneCount = 0x80;  // lanes are bytes below 80
 
@@ -73,13 +77,18 @@ template <class Reading>
 // ---- Writing -----------------------------------------------------------------------------------
 
 // What each lane becomes in the output for one separator, its unit: the code followed by the
-// separator, or nothing.
+// separator, or nothing. Where line breaks are kept, LF and CR are units of their own byte.
 class Units {
 public:
-    explicit Units(std::string_view separator) noexcept : separator_(separator) {
+    explicit Units(std::string_view separator, LineBreaks lineBreaks = LineBreaks::leftOut) noexcept
+        : separator_(separator) {
         for (unsigned lane = 0; lane < laneCount; ++lane) {
             const std::size_t code = codeOfLane(lane).size();
             lengths_[lane] = code == 0 ? 0 : code + separator.size();
+        }
+        if (lineBreaks == LineBreaks::kept) {
+            lengths_['\n'] = 1;
+            lengths_['\r'] = 1;
         }
     }
 
@@ -89,8 +98,12 @@ public:
     [[nodiscard]] char* writeExactly(unsigned char lane, char* out) const noexcept {
         if (lengths_[lane] != 0) {
             text::ByteWriter exact(out);
-            exact.put(codeOfLane(lane));
-            exact.put(separator_);
+            if (codeOfLane(lane).empty()) {
+                exact.put(static_cast<char>(lane));
+            } else {
+                exact.put(codeOfLane(lane));
+                exact.put(separator_);
+            }
         }
         return out + lengths_[lane];
     }
@@ -132,10 +145,10 @@ private:
     std::array<std::array<char, SlotSize>, laneCount> slots_{};
 };
 
-// Two neighbouring lanes written as one unit: every character of the table, and no character,
-// is a class of its own, and the pair of classes picks a slot of 16 bytes that holds both units,
-// for separators of at most one byte. One copy then writes two characters, and a 16-bit piece of
-// a word of lanes finds its slot with one lookup.
+// Two neighbouring lanes written as one unit: every character of the table, LF, CR, and no
+// character, is a class of its own, and the pair of classes picks a slot of 16 bytes that holds
+// both units, for separators of at most one byte. One copy then writes two characters, and a 16-bit
+// piece of a word of lanes finds its slot with one lookup.
 inline constexpr auto classOfLane = [] {
     std::array<unsigned char, laneCount> classes{};
     for (unsigned lane = 0; lane < laneCount; ++lane) {
@@ -146,9 +159,11 @@ inline constexpr auto classOfLane = [] {
             }
         }
     }
+    classes['\n'] = static_cast<unsigned char>(codeTable.size() + 1);
+    classes['\r'] = static_cast<unsigned char>(codeTable.size() + 2);
     return classes;
 }();
-inline constexpr unsigned classCount = codeTable.size() + 1;
+inline constexpr unsigned classCount = codeTable.size() + 3;
 
 // The pair of classes of two lanes read as one 16-bit number (the first lane low). 64 KiB, of
 // which a text of letters, digits and spaces reads a few lines.
@@ -261,8 +276,8 @@ char* writeWords(std::string_view input, const UnitSlots<SlotSize>& slots, std::
 
 // Each unit one copy of its slot.
 template <class Reading, std::size_t SlotSize>
-char* writeBySlots(std::string_view input, const Units& units, char* out, const char* end) {
-    const UnitSlots<SlotSize> slots(units);
+char* writeWithSlots(std::string_view input, const UnitSlots<SlotSize>& slots, char* out,
+                     const char* end) {
     const auto copyWord = [&](LaneWord word, char* at) {
         for (unsigned lane = 0; lane < lanesPerWord; ++lane) {
             at = slots.copy(laneOf(word, lane), at);
@@ -272,11 +287,16 @@ char* writeBySlots(std::string_view input, const Units& units, char* out, const 
     return writeWords<Reading>(input, slots, lanesPerWord * SlotSize, copyWord, out, end);
 }
 
+template <class Reading, std::size_t SlotSize>
+char* writeBySlots(std::string_view input, const Units& units, char* out, const char* end) {
+    const UnitSlots<SlotSize> slots(units);
+    return writeWithSlots<Reading>(input, slots, out, end);
+}
+
 // Two units, those of a pair of lanes, to a copy.
 template <class Reading>
-char* writeByPairs(std::string_view input, const Units& units, char* out, const char* end) {
-    const UnitSlots<8> slots(units);
-    const PairSlots pairs(slots);
+char* writeWithPairs(std::string_view input, const UnitSlots<8>& slots, const PairSlots& pairs,
+                     char* out, const char* end) {
     const auto copyWord = [&](LaneWord word, char* at) {
         for (unsigned pair = 0; pair < lanesPerWord / 2; ++pair) {
             at = pairs.copy(static_cast<std::uint16_t>(word >> (16 * pair)), at);
@@ -285,6 +305,13 @@ char* writeByPairs(std::string_view input, const Units& units, char* out, const 
     };
     return writeWords<Reading>(input, slots, lanesPerWord / 2 * PairSlots::slotSize, copyWord, out,
                                end);
+}
+
+template <class Reading>
+char* writeByPairs(std::string_view input, const Units& units, char* out, const char* end) {
+    const UnitSlots<8> slots(units);
+    const PairSlots pairs(slots);
+    return writeWithPairs<Reading>(input, slots, pairs, out, end);
 }
 
 // For a separator too long for any slot.
@@ -359,25 +386,81 @@ text::ByteText encodeBy(std::string_view input, std::string_view separator,
     });
 }
 
+// Calls `encode` with the fastest reading that the processor has.
+template <class Encode>
+decltype(auto) withFastestReading(Encode&& encode) {
+#if SIMD_HAS_SSE2
+    if (simd::sse2Available()) {
+        return encode(WithSse2{});
+    }
+#endif
+    return encode(ByteByByte{});
+}
+
 }  // namespace
 
 text::ByteText encodeToMorse(const text::ByteText& input, const text::ByteText& separator) {
-#if SIMD_HAS_SSE2
-    if (simd::sse2Available()) {
-        return encodeBy<WithSse2>(input.bytes(), separator.bytes());
+    return withFastestReading([&]<class Reading>(Reading) {
+        return encodeBy<Reading>(input.bytes(), separator.bytes());
+    });
+}
+
+// The units and their slots for one separator, kept from text to text: built once, the slots of
+// pairs pay on short texts too.
+struct detail::PieceEncoder::Slots {
+    Slots(std::string_view separatorBytes, LineBreaks lineBreaks)
+        : separator(separatorBytes), units(separator, lineBreaks) {
+        if (UnitSlots<8>::fit(separator.size())) {
+            small.emplace(units);
+            if (PairSlots::fit(separator.size())) {
+                pairs = std::make_unique<const PairSlots>(*small);
+            }
+        } else if (UnitSlots<16>::fit(separator.size())) {
+            large.emplace(units);
+        }
     }
-#endif
-    return encodeBy<ByteByByte>(input.bytes(), separator.bytes());
+
+    template <class Reading>
+    [[nodiscard]] char* write(std::string_view input, char* out, const char* end) const {
+        if (pairs) {
+            return writeWithPairs<Reading>(input, *small, *pairs, out, end);
+        }
+        if (small) {
+            return writeWithSlots<Reading>(input, *small, out, end);
+        }
+        if (large) {
+            return writeWithSlots<Reading>(input, *large, out, end);
+        }
+        return writeExactly<Reading>(input, units, out);
+    }
+
+    std::string separator;
+    Units units;  // of `separator`, which it views
+    std::optional<UnitSlots<8>> small;
+    std::optional<UnitSlots<16>> large;
+    std::unique_ptr<const PairSlots> pairs;  // where one fits two units of `separator`
+};
+
+detail::PieceEncoder::PieceEncoder(std::string_view separator, LineBreaks lineBreaks)
+    : slots_(std::make_unique<const Slots>(separator, lineBreaks)) {}
+
+detail::PieceEncoder::~PieceEncoder() = default;
+
+std::size_t detail::PieceEncoder::bound(std::size_t length) const noexcept {
+    return length * (detail::longestCode + slots_->separator.size());
+}
+
+char* detail::PieceEncoder::encode(std::string_view input, char* out) const {
+    const char* const end = out + bound(input.size());
+    return withFastestReading(
+        [&]<class Reading>(Reading) { return slots_->template write<Reading>(input, out, end); });
 }
 
 text::ByteText detail::encodeTwoToACopy(const text::ByteText& input,
                                         const text::ByteText& separator) {
-#if SIMD_HAS_SSE2
-    if (simd::sse2Available()) {
-        return encodeBy<WithSse2>(input.bytes(), separator.bytes(), 0);
-    }
-#endif
-    return encodeBy<ByteByByte>(input.bytes(), separator.bytes(), 0);
+    return withFastestReading([&]<class Reading>(Reading) {
+        return encodeBy<Reading>(input.bytes(), separator.bytes(), 0);
+    });
 }
 
 }  // namespace morse
