@@ -22,6 +22,15 @@ namespace cli {
 
 enum class Direction { encode, decode };
 
+// What to translate and how: the separator and the word gap are bytes in textEncoding.
+struct TranslationSettings {
+    Direction direction = Direction::encode;
+    encoding::InputEncoding textEncoding = encoding::InputEncoding::utf8;
+    std::string separator = " ";
+    std::string wordGap;     // empty: no word gaps
+    bool wholeText = false;  // false: each line by itself (a line ends at LF or CR LF)
+};
+
 // Where translated bytes go, in the order they come.
 class ByteSink {
 public:
@@ -55,6 +64,8 @@ class StreamTranslation {
 public:
     StreamTranslation(Direction direction, encoding::InputEncoding textEncoding,
                       std::string_view separator);
+    explicit StreamTranslation(const TranslationSettings& settings)
+        : StreamTranslation(settings.direction, settings.textEncoding, settings.separator) {}
 
     // Translates what `bytes` completes and writes it to `sink`.
     void translate(std::string_view bytes, ByteSink& sink);
@@ -66,6 +77,9 @@ public:
     [[nodiscard]] std::uint64_t invalidBytes() const noexcept {
         return reader_.invalidBytes() + separatorInvalidBytes_;
     }
+
+    // Decoding: the pieces that were not empty and no code, left out of the result.
+    [[nodiscard]] std::uint64_t piecesLeftOut() const noexcept { return 0; }
 
     // How many input bytes to hand to `translate` at a time, so that the translation of a block
     // stays within a few MiB whatever the separator.
