@@ -15,19 +15,23 @@ inline constexpr std::string_view usageLine =
     "                           [--encoding gbk|utf-8] [FILE]...\n";
 
 #if defined(_WIN32)
-#define MORSE_CLI_NO_SEPARATOR "-s \"\""
+#define MORSE_CLI_NO_SEPARATOR \
+    "                        -s \"\" for none); one with a line break reads\n"
 #define MORSE_CLI_DEFAULT_ENCODING                                                      \
     "                        by default GBK where the system's code page is 936\n"      \
     "                        (Simplified Chinese Windows) and UTF-8 under any other;\n" \
     "                        LC_ALL, LC_CTYPE or LANG decide instead when one is set\n"
 #else
-#define MORSE_CLI_NO_SEPARATOR "-s ''"
+#define MORSE_CLI_NO_SEPARATOR \
+    "                        -s '' for none); one with a line break reads\n"
 #define MORSE_CLI_DEFAULT_ENCODING                                                        \
     "                        by default the locale's (LC_ALL, LC_CTYPE, LANG): GBK for\n" \
     "                        zh_CN.GBK and the other GB codesets, UTF-8 for any other\n"  \
     "                        locale and when none is set or it is C\n"
 #endif
 
+// The help's lines as they are shown, one a row.
+// clang-format off
 inline constexpr std::string_view helpText =
     "Translate plain text to Morse code (-e) or Morse code to plain text (-d) line by line,\n"
     "each line the way the morse-translator window translates that text, and write it to\n"
@@ -44,9 +48,8 @@ inline constexpr std::string_view helpText =
     "                        separator, and each piece that is exactly a code becomes its\n"
     "                        character; the other pieces are left out\n"
     "  -s, --separator=SEP   the separator, used exactly as given (default: one space;\n"
-    "                        " MORSE_CLI_NO_SEPARATOR
-    " for none); one that holds a line break\n"
-    "                        means --whole-text\n"
+    MORSE_CLI_NO_SEPARATOR
+    "                        the whole text, as --whole-text does\n"
     "  -w, --word-gap=GAP    encoding writes GAP for each run of spaces; decoding cuts at GAP\n"
     "                        first and joins the words with one space (default: none; not\n"
     "                        empty, not the separator, no line break)\n"
@@ -54,8 +57,8 @@ inline constexpr std::string_view helpText =
     "                        like any other: byte for byte what the window writes\n"
     "  -q, --quiet           no warnings\n"
     "      --encoding=NAME   gbk or utf-8, for the input and the output; SEP and GAP are\n"
-    "                        converted to it from the terminal's "
-    "encoding;\n" MORSE_CLI_DEFAULT_ENCODING
+    "                        converted to it from the terminal's encoding;\n"
+    MORSE_CLI_DEFAULT_ENCODING
     "      --help            display this help and exit\n"
     "      --version         output version information and exit\n"
     "\n"
@@ -69,6 +72,8 @@ inline constexpr std::string_view helpText =
     "Exit status: 0 on success, 1 when a file could not be read or the output could not be\n"
     "written (the other files are still translated), 2 for a wrong command line, 141 when the\n"
     "reader of the output went away (nothing is reported then).\n";
+
+// clang-format on
 
 #undef MORSE_CLI_NO_SEPARATOR
 #undef MORSE_CLI_DEFAULT_ENCODING
