@@ -57,16 +57,39 @@ int openForReading(const std::string& path) {
 ByteCount readSome(int file, char* bytes, std::size_t count) {
     return _read(file, bytes, static_cast<unsigned>(count));
 }
+// Straight to WriteFile: the C library turns ERROR_NO_DATA into EINVAL (Windows') or a pipe's
+// last partial write into a failure without the system's error (Wine's), and so hides that the
+// reader has gone, which each system says in its own way.
 ByteCount writeSome(int file, const char* bytes, std::size_t count) {
-    return _write(file, bytes, static_cast<unsigned>(count));
+    DWORD written = 0;
+    if (WriteFile(reinterpret_cast<HANDLE>(_get_osfhandle(file)), bytes, static_cast<DWORD>(count),
+                  &written, nullptr) == 0) {
+        switch (GetLastError()) {
+            case ERROR_NO_DATA:
+            case ERROR_BROKEN_PIPE:
+            case ERROR_PIPE_NOT_CONNECTED:  // Wine's answer
+                errno = EPIPE;
+                break;
+            case ERROR_DISK_FULL:
+            case ERROR_HANDLE_DISK_FULL:
+                errno = ENOSPC;
+                break;
+            case ERROR_INVALID_HANDLE:
+                errno = EBADF;
+                break;
+            default:
+                errno = EIO;
+                break;
+        }
+        return -1;
+    }
+    return static_cast<ByteCount>(written);
 }
 int closeFile(int file) {
     return _close(file);
 }
-// A pipe whose reader has closed it: Windows' own errors survive in _doserrno, since the C
-// library turns ERROR_NO_DATA into EINVAL.
 bool readerHasGone(int error) {
-    return error == EPIPE || _doserrno == ERROR_NO_DATA || _doserrno == ERROR_BROKEN_PIPE;
+    return error == EPIPE;
 }
 #else
 using ByteCount = ssize_t;

@@ -73,9 +73,18 @@ constexpr std::array<option, 10> longOptions{{
     }
 }
 
-[[nodiscard]] std::string_view nameOfOption(int value) noexcept {
+struct LongOptionName {
+    std::string_view name;
+    bool hasArgument;
+};
+
+// The long option of a value from getopt_long's optopt.
+[[nodiscard]] LongOptionName longOptionOf(int value) noexcept {
     const auto found = std::ranges::find(longOptions, value, &option::val);
-    return found != longOptions.end() && found->name != nullptr ? found->name : "";
+    if (found == longOptions.end() || found->name == nullptr) {
+        return {"", false};
+    }
+    return {found->name, found->has_arg != no_argument};
 }
 
 // "ambiguous" or "unrecognized" for a long option that getopt_long took for neither, with the
@@ -148,22 +157,20 @@ private:
     }
 
     void readOption(int found) {
-        if (found == ':') {
-            fail(optopt < 0x100
-                     ? std::string("option requires an argument -- '") + static_cast<char>(optopt) +
-                           "'"
-                     : "option '--" + std::string(nameOfOption(optopt)) + "' requires an argument");
-        } else if (found == '?') {
-            if (optopt == 0) {
-                fail(unknownLongOptionError(lastArgument()));
-            } else if (optopt < 0x100) {
-                fail(std::string("invalid option -- '") + static_cast<char>(optopt) + "'");
-            } else {
-                fail("option '--" + std::string(nameOfOption(optopt)) +
-                     "' doesn't allow an argument");
-            }
-        } else {
+        if (found != ':' && found != '?') {
             apply(optionOfLetter(found), optarg != nullptr ? optarg : "");
+        } else if (optopt == 0) {
+            fail(unknownLongOptionError(lastArgument()));
+        } else if (optopt >= 0x100) {
+            // glibc answers an argument given to an option without one with '?', mingw-w64
+            // with ':', as it answers a missing one: the option tells which it was.
+            const auto& [name, hasArgument] = longOptionOf(optopt);
+            fail("option '--" + std::string(name) +
+                 (hasArgument ? "' requires an argument" : "' doesn't allow an argument"));
+        } else if (found == ':') {
+            fail(std::string("option requires an argument -- '") + static_cast<char>(optopt) + "'");
+        } else {
+            fail(std::string("invalid option -- '") + static_cast<char>(optopt) + "'");
         }
     }
 
