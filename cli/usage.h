@@ -57,7 +57,7 @@ inline constexpr std::string_view helpText =
     "                        like any other: byte for byte what the window writes\n"
     "  -q, --quiet           no warnings\n"
     "      --encoding=NAME   gbk or utf-8, for the input and the output; SEP and GAP are\n"
-    "                        converted to it from the terminal's encoding;\n"
+    "                        taken as the terminal typed them and converted to it;\n"
     MORSE_CLI_DEFAULT_ENCODING
     "      --help            display this help and exit\n"
     "      --version         output version information and exit\n"

@@ -290,6 +290,26 @@ elseif(case STREQUAL "pieces_left_out_are_reported")
     expect("quiet: status" "${status}" 0)
     expect("quiet: errors" "${errors}" "")
     expect("quiet: output" "${output}" "${expected}")
+elseif(case STREQUAL "cmd_pipelines")
+    # As a user types them into cmd, from a batch file so that no other shell's quoting is in
+    # between: echo ends its line with CR LF, and "" is an empty argument.
+    string(REPLACE "/" "\\" windows_program "Z:${program}")
+    string(REPLACE "/" "\\" batch "Z:${work}/${case}.bat")
+    file(WRITE ${work}/${case}.bat
+        "@echo off\r\n"
+        "echo ... --- ...| \"${windows_program}\" -d\r\n"
+        "echo abc| \"${windows_program}\" -e -s \"\"\r\n")
+    file(WRITE ${work}/empty "")
+    execute_process(COMMAND ${emulator} cmd /c ${batch}
+        INPUT_FILE ${work}/empty
+        OUTPUT_FILE ${work}/${case}.out
+        ERROR_VARIABLE errors
+        RESULT_VARIABLE status)
+    file(READ ${work}/${case}.out output HEX)
+    expect("status" "${status}" 0)
+    expect("errors" "${errors}" "")
+    hex_of("SOS\r\n.--...-.-.\r\n" expected)
+    expect("output" "${output}" "${expected}")
 else()
     message(FATAL_ERROR "no case named '${case}'")
 endif()
