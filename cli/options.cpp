@@ -92,13 +92,15 @@ struct LongOptionName {
 [[nodiscard]] std::string unknownLongOptionError(std::string_view argument) {
     const std::string_view name = argument.substr(2, argument.find('=') - 2);
     std::string candidates;
+    int candidateCount = 0;
     for (const option& candidate : longOptions) {
         if (candidate.name != nullptr && !name.empty() &&
             std::string_view(candidate.name).starts_with(name)) {
             candidates += std::string(" '--") + candidate.name + "'";
+            ++candidateCount;
         }
     }
-    if (candidates.find(" '--", 1) != std::string::npos) {
+    if (candidateCount > 1) {
         return "option '--" + std::string(name) + "' is ambiguous; possibilities:" + candidates;
     }
     return "unrecognized option '" + std::string(argument) + "'";
