@@ -57,14 +57,20 @@ function(expect_starts what text beginning)
 endfunction()
 
 # Translates INPUT_TEXT with the remaining arguments and expects EXPECTED on standard output,
-# status 0 and nothing on standard error.
+# status 0, and on standard error nothing, or the one line WARNING after the program's name.
 function(expect_translation input_text expected)
+    cmake_parse_arguments(PARSE_ARGV 2 translation "" "WARNING" "")
+    set(arguments ${translation_UNPARSED_ARGUMENTS})
+    set(expected_errors "")
+    if(translation_WARNING)
+        set(expected_errors "${prefix}warning: ${translation_WARNING}\n")
+    endif()
     file(WRITE ${work}/${case}.in "${input_text}")
-    run_program(ARGS ${ARGN} INPUT ${work}/${case}.in)
-    expect("status of [${ARGN}]" "${status}" 0)
-    expect("errors of [${ARGN}]" "${errors}" "")
+    run_program(ARGS ${arguments} INPUT ${work}/${case}.in)
+    expect("status of [${arguments}]" "${status}" 0)
+    expect("errors of [${arguments}]" "${errors}" "${expected_errors}")
     hex_of("${expected}" expected_hex)
-    expect("output of [${ARGN}] (hex)" "${output}" "${expected_hex}")
+    expect("output of [${arguments}] (hex)" "${output}" "${expected_hex}")
 endfunction()
 
 # Runs the remaining arguments and expects a usage error whose first line is REASON.
@@ -205,7 +211,7 @@ elseif(case STREQUAL "lines_keep_their_breaks")
     expect_translation("SOS, 你好 Ａ１\n" ".../---/.../--..--/.-/.----/\n" -e -s / --encoding utf-8)
     expect_translation("\n.-\n\n-...\n" "\nA\n\nB\n" -d)
     # A CR without an LF after it is text, and spoils the piece it ends.
-    expect_translation(".-/\r-.../" "A" -d -s /)
+    expect_translation(".-/\r-.../" "A" -d -s / WARNING "1 piece was not a code and was left out")
 elseif(case STREQUAL "parts_cut_at_line_breaks_concatenate")
     # Files cut anywhere at a line break translate to the pieces of the whole's translation.
     set(first_part "SOS, 1 hello\r\n\n")
@@ -233,7 +239,8 @@ elseif(case STREQUAL "parts_cut_at_line_breaks_concatenate")
     expect("the round trip" "${whole_output}" "${expected}")
 elseif(case STREQUAL "whole_text_reads_line_breaks_as_text")
     expect_translation("...\n---\n...\n" "SOS" -d -s "\n")
-    expect_translation("... --- ...\n" "SO" -d --whole-text)
+    expect_translation("... --- ...\n" "SO" -d --whole-text
+                       WARNING "1 piece was not a code and was left out")
     expect_translation("a\r\nb" ".-/-.../" -e -s / --whole-text)
 elseif(case STREQUAL "word_gaps")
     expect_translation("hi there\n" ".... ..  / - .... . .-. . \n" -e -s " " -w " / ")
