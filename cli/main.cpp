@@ -2,12 +2,13 @@
 // stream translation and writes what comes back, so that memory stays bounded for any input.
 // Failures are reported as GNU programs do: "morse-translator-cli: FILE: reason" on standard
 // error, the other files still translated, and an exit status that never says success after a
-// failed write.
+// failed write. A reader that goes away ends the program quietly, as it ends any filter.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,7 @@
 #include <csignal>
 #endif
 
+#include "cli/messages.h"
 #include "cli/options.h"
 #include "cli/stream_translation.h"
 #include "cli/usage.h"
@@ -55,11 +57,39 @@ int openForReading(const std::string& path) {
 ByteCount readSome(int file, char* bytes, std::size_t count) {
     return _read(file, bytes, static_cast<unsigned>(count));
 }
+// Straight to WriteFile: the C library turns ERROR_NO_DATA into EINVAL (Windows') or a pipe's
+// last partial write into a failure without the system's error (Wine's), and so hides that the
+// reader has gone, which each system says in its own way.
 ByteCount writeSome(int file, const char* bytes, std::size_t count) {
-    return _write(file, bytes, static_cast<unsigned>(count));
+    DWORD written = 0;
+    if (WriteFile(reinterpret_cast<HANDLE>(_get_osfhandle(file)), bytes, static_cast<DWORD>(count),
+                  &written, nullptr) == 0) {
+        switch (GetLastError()) {
+            case ERROR_NO_DATA:
+            case ERROR_BROKEN_PIPE:
+            case ERROR_PIPE_NOT_CONNECTED:  // Wine's answer
+                errno = EPIPE;
+                break;
+            case ERROR_DISK_FULL:
+            case ERROR_HANDLE_DISK_FULL:
+                errno = ENOSPC;
+                break;
+            case ERROR_INVALID_HANDLE:
+                errno = EBADF;
+                break;
+            default:
+                errno = EIO;
+                break;
+        }
+        return -1;
+    }
+    return static_cast<ByteCount>(written);
 }
 int closeFile(int file) {
     return _close(file);
+}
+bool readerHasGone(int error) {
+    return error == EPIPE;
 }
 #else
 using ByteCount = ssize_t;
@@ -75,7 +105,16 @@ ByteCount writeSome(int file, const char* bytes, std::size_t count) {
 int closeFile(int file) {
     return close(file);
 }
+// SIGPIPE ends the program before a write can see its reader gone; EPIPE comes only where the
+// signal is blocked, and is then reported like any other failure.
+bool readerHasGone(int /*error*/) {
+    return false;
+}
 #endif
+
+// The status of a program ended by SIGPIPE, as a shell reports it, given by the Windows program
+// too when its reader has gone, so that scripts see the same on both.
+constexpr int readerGoneStatus = 128 + 13;
 
 constexpr int standardInput = 0;
 constexpr int standardOutput = 1;
@@ -111,22 +150,45 @@ class OutputSink final : public cli::ByteSink {
 public:
     void write(std::string_view bytes) override {
         if (failure_ == 0 && !writeAll(standardOutput, bytes)) {
-            failure_ = errno != 0 ? errno : EIO;
+            fail(errno != 0 ? errno : EIO);
         }
     }
     // Closing can report a failure of a write that the system had accepted.
     void close() {
         if (closeFile(standardOutput) != 0 && failure_ == 0 && errno != EBADF) {
-            failure_ = errno;
+            fail(errno);
         }
     }
     [[nodiscard]] int failure() const noexcept { return failure_; }
+    [[nodiscard]] bool readerGone() const noexcept { return readerGone_; }
 
 private:
+    void fail(int error) {
+        failure_ = error;
+        readerGone_ = readerHasGone(error);
+    }
+
     int failure_ = 0;
+    bool readerGone_ = false;
 };
 
-[[nodiscard]] encoding::InputEncoding defaultEncoding() {
+// Ends the output: the status of a failed write, which is reported unless the reader has gone,
+// or none.
+std::optional<int> closeOutput(OutputSink& out) {
+    out.close();
+    if (out.failure() == 0) {
+        return std::nullopt;
+    }
+    if (out.readerGone()) {
+        return readerGoneStatus;
+    }
+    report(std::string("write error: ") + std::strerror(out.failure()));
+    return EXIT_FAILURE;
+}
+
+// The encoding of the terminal: of messages, of the arguments on Linux, and of the text unless
+// --encoding says.
+[[nodiscard]] encoding::InputEncoding terminalEncoding() {
     if (const auto ofLocale =
             cli::encodingOfLocale([](const char* name) { return std::getenv(name); })) {
         return *ofLocale;
@@ -142,12 +204,7 @@ private:
 int printAndExit(std::string_view text) {
     OutputSink out;
     out.write(text);
-    out.close();
-    if (out.failure() != 0) {
-        report(std::string("write error: ") + std::strerror(out.failure()));
-        return EXIT_FAILURE;
-    }
-    return EXIT_SUCCESS;
+    return closeOutput(out).value_or(EXIT_SUCCESS);
 }
 
 // Translates one file into `out`; false when it could not be read to its end.
@@ -208,23 +265,22 @@ int run(const std::vector<std::string>& argumentTexts) {
     }
 
     const cli::Options& options = parsed.options;
-    const encoding::InputEncoding textEncoding = options.textEncoding.value_or(defaultEncoding());
+    const encoding::InputEncoding messageEncoding = terminalEncoding();
+    const encoding::InputEncoding textEncoding = options.textEncoding.value_or(messageEncoding);
 #if defined(_WIN32)
-    // The separator arrived as UTF-8 (see utf8FromWide), and takes the window's road to GBK.
-    const std::string separator =
-        textEncoding == encoding::InputEncoding::codePage936
-            ? std::string(
-                  encoding::readAsCodePage936(encoding::InputEncoding::utf8, options.separator)
-                      .text.bytes())
-            : options.separator;
+    // Windows' arguments, UTF-16, arrive here as UTF-8 (see utf8FromWide).
+    constexpr encoding::InputEncoding argumentEncoding = encoding::InputEncoding::utf8;
 #else
-    const std::string& separator = options.separator;
+    const encoding::InputEncoding argumentEncoding = messageEncoding;
 #endif
-    cli::TranslationSettings settings;
-    settings.direction = options.direction;
-    settings.textEncoding = textEncoding;
-    settings.separator = separator;
-    cli::StreamTranslation translation(settings);
+    if (!options.quiet) {
+        for (const std::string& warning :
+             cli::argumentWarnings(options, argumentEncoding, messageEncoding)) {
+            report(warning);
+        }
+    }
+    cli::StreamTranslation translation(
+        cli::translationSettings(options, argumentEncoding, textEncoding));
     std::vector<char> block(translation.blockSize());
     OutputSink out;
     bool everyFileRead = true;
@@ -238,22 +294,16 @@ int run(const std::vector<std::string>& argumentTexts) {
     if (out.failure() == 0) {
         translation.finish(out);
     }
-    out.close();
-    if (out.failure() != 0) {
-        report(std::string("write error: ") + std::strerror(out.failure()));
-        return EXIT_FAILURE;
+    if (const std::optional<int> failed = closeOutput(out)) {
+        return *failed;
     }
-    if (const std::uint64_t invalid = translation.invalidBytes(); invalid > 0) {
-        std::string placeholder;
-        if (textEncoding == encoding::InputEncoding::utf8) {
-            encoding::appendUtf8FromCodePage936("\xA1\xFE", placeholder);
-        } else {
-            placeholder = "\xA1\xFE";
+    if (!options.quiet) {
+        if (const std::uint64_t invalid = translation.invalidBytes(); invalid > 0) {
+            report(cli::invalidBytesWarning(invalid, textEncoding, messageEncoding));
         }
-        report("warning: " + std::to_string(invalid) +
-               (invalid == 1 ? " byte was" : " bytes were") + " not part of a " +
-               (textEncoding == encoding::InputEncoding::utf8 ? "UTF-8" : "GBK") +
-               " character; each was read as " + placeholder);
+        if (const std::uint64_t leftOut = translation.piecesLeftOut(); leftOut > 0) {
+            report(cli::piecesLeftOutWarning(leftOut));
+        }
     }
     return everyFileRead ? EXIT_SUCCESS : EXIT_FAILURE;
 }
@@ -273,9 +323,9 @@ int wmain(int argc, wchar_t** argv) {
 }
 #else
 int main(int argc, char** argv) {
-    // A reader that goes away is a failed write, reported and turned into status 1, not a
-    // silent death.
-    (void)std::signal(SIGPIPE, SIG_IGN);
+    // A reader that goes away ends the program, silently, with the status that says so; a
+    // parent that ignored the signal would otherwise turn it into a reported failure.
+    (void)std::signal(SIGPIPE, SIG_DFL);
     return run(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
 }
 #endif

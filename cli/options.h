@@ -1,8 +1,9 @@
 #pragma once
 
-// The command line's arguments, read the GNU way: short options that may be bundled (-es/),
-// long ones that may be cut to any unambiguous beginning (--sep=/), "--" before operands that
-// begin with a dash, and "-" for standard input.
+// The command line's arguments, read the GNU way with getopt_long: short options that may be
+// bundled (-es/), long ones that may be cut to any unambiguous beginning (--sep=/), options
+// before and after operands, "--" before operands that begin with a dash, and "-" for standard
+// input. Messages are the program's own, with getopt's silenced.
 
 #include <optional>
 #include <string>
@@ -16,7 +17,10 @@ namespace cli {
 
 struct Options {
     Direction direction = Direction::encode;
-    std::string separator = " ";
+    std::string separator = " ";                          // in the arguments' encoding
+    std::optional<std::string> wordGap;                   // none: no word gaps
+    bool wholeText = false;                               // also set by a separator with CR or LF
+    bool quiet = false;                                   // no warnings
     std::optional<encoding::InputEncoding> textEncoding;  // none: the locale's
     std::vector<std::string> files;                       // empty: standard input
 };
@@ -31,7 +35,9 @@ struct ParsedArguments {
 
 // The arguments after the program's name. --help and --version win over everything after them
 // and over a missing mode; no argument at all is a usage error without a reason, which the
-// program answers with its usage alone.
+// program answers with its usage alone. A word gap that is empty, equal to the separator or
+// holds a line break is a usage error. Not reentrant: it drives getopt_long's global state,
+// which it resets first, so calls one after another are independent.
 [[nodiscard]] ParsedArguments parseArguments(const std::vector<std::string_view>& arguments);
 
 // "gbk" or "utf-8" (also "utf8"), in any case; none for anything else.
@@ -54,5 +60,17 @@ template <class Lookup>
     }
     return std::nullopt;
 }
+
+// `bytes` of `from` in `to`: as they are when the two are the same, else through code page 936,
+// the translation's own encoding, so that a character it cannot hold, and each byte that is no
+// character of `from`, becomes the placeholder 〓. Empty for empty.
+[[nodiscard]] std::string convertedText(std::string_view bytes, encoding::InputEncoding from,
+                                        encoding::InputEncoding to);
+
+// What the options ask of the translation, the separator and the word gap converted from the
+// arguments' encoding into the text's.
+[[nodiscard]] TranslationSettings translationSettings(const Options& options,
+                                                      encoding::InputEncoding argumentEncoding,
+                                                      encoding::InputEncoding textEncoding);
 
 }  // namespace cli

@@ -1,6 +1,7 @@
 # Runs the command-line program as a process, one case a test, and checks what a script sees:
 # standard output byte for byte, the first line of standard error, the exit status.
-#   cmake -D program=... -D emulator=a|b -D case=NAME -D fixtures=DIR -D work=DIR -P program_test.cmake
+#   cmake -D program=... -D emulator=a|b -D case=NAME -D fixtures=DIR -D work=DIR -D windows=0|1
+#         -P program_test.cmake
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" emulator "${emulator}")
 file(MAKE_DIRECTORY ${work})
@@ -47,8 +48,42 @@ function(hex_of text result)
     set(${result} "${hex}" PARENT_SCOPE)
 endfunction()
 
-set(usage "Usage: morse-translator-cli (-e | -d) [-s SEP] [--encoding gbk|utf-8] [FILE]...")
+function(expect_starts what text beginning)
+    string(FIND "${text}" "${beginning}" at)
+    if(NOT at EQUAL 0)
+        message(FATAL_ERROR "${case}: ${what} does not begin with\n  [${beginning}]\n"
+                            "standard error:\n${errors}")
+    endif()
+endfunction()
+
+# Translates INPUT_TEXT with the remaining arguments and expects EXPECTED on standard output,
+# status 0, and on standard error nothing, or the one line WARNING after the program's name.
+function(expect_translation input_text expected)
+    cmake_parse_arguments(PARSE_ARGV 2 translation "" "WARNING" "")
+    set(arguments ${translation_UNPARSED_ARGUMENTS})
+    set(expected_errors "")
+    if(translation_WARNING)
+        set(expected_errors "${prefix}warning: ${translation_WARNING}\n")
+    endif()
+    file(WRITE ${work}/${case}.in "${input_text}")
+    run_program(ARGS ${arguments} INPUT ${work}/${case}.in)
+    expect("status of [${arguments}]" "${status}" 0)
+    expect("errors of [${arguments}]" "${errors}" "${expected_errors}")
+    hex_of("${expected}" expected_hex)
+    expect("output of [${arguments}] (hex)" "${output}" "${expected_hex}")
+endfunction()
+
+# Runs the remaining arguments and expects a usage error whose first line is REASON.
+function(expect_usage_error reason)
+    run_program(ARGS ${ARGN})
+    expect("status of [${ARGN}]" "${status}" 2)
+    expect("output of [${ARGN}]" "${output}" "")
+    expect("first error line of [${ARGN}]" "${first_error_line}" "${prefix}${reason}")
+endfunction()
+
+set(usage "Usage: morse-translator-cli (-e | -d) [-s SEP] [-w GAP] [--whole-text] [-q]")
 set(prefix "morse-translator-cli: ")
+set(left_out_warning "${prefix}warning: 2 pieces were not codes and were left out")
 
 if(case STREQUAL "no_arguments_show_the_usage")
     run_program()
@@ -74,9 +109,15 @@ elseif(case STREQUAL "help_goes_to_standard_output")
     expect("errors" "${errors}" "")
     file(READ ${work}/${case}.out help)
     string(FIND "${help}" "${usage}\n" usage_at)
-    string(FIND "${help}" "--encoding=NAME" encoding_at)
-    if(NOT usage_at EQUAL 0 OR encoding_at LESS 0)
-        message(FATAL_ERROR "help without usage or options:\n${help}")
+    string(FIND "${help}" "--word-gap=GAP" gap_at)
+    # Each platform's help quotes the empty separator the way its own shell takes it.
+    if(windows)
+        string(FIND "${help}" "-s \"\" for none" quoting_at)
+    else()
+        string(FIND "${help}" "-s '' for none" quoting_at)
+    endif()
+    if(NOT usage_at EQUAL 0 OR gap_at LESS 0 OR quoting_at LESS 0)
+        message(FATAL_ERROR "help without usage, options or the platform's quoting:\n${help}")
     endif()
 elseif(case STREQUAL "version")
     run_program(ARGS --version)
@@ -117,19 +158,20 @@ elseif(case STREQUAL "failed_write_is_status_1")
     if(NOT reported_at EQUAL 0)
         message(FATAL_ERROR "no write error reported:\n${errors}")
     endif()
-elseif(case STREQUAL "closed_pipe_is_status_1")
+elseif(case STREQUAL "closed_pipe_ends_quietly")
+    # More output than a pipe holds, to a reader that takes ten bytes and goes.
     string(REPEAT "SOS " 300000 long_text)
     file(WRITE ${work}/long "${long_text}")
+    file(REMOVE ${work}/status)
     execute_process(
-        COMMAND sh -c "( \"$0\" -e \"$1\"; echo $? >\"$2\" ) | head -c 1 >/dev/null"
-            ${program} ${work}/long ${work}/status
+        COMMAND sh -c "status=$1; shift; ( \"$@\"; echo $? >\"$status\" ) | head -c 10"
+            sh ${work}/status ${emulator} ${program} -e ${work}/long
+        OUTPUT_VARIABLE output
         ERROR_VARIABLE errors)
     file(READ ${work}/status status)
-    expect("status" "${status}" "1\n")
-    string(FIND "${errors}" "${prefix}write error: " reported_at)
-    if(reported_at LESS 0)
-        message(FATAL_ERROR "no write error reported:\n${errors}")
-    endif()
+    expect("status" "${status}" "141\n")
+    expect("errors" "${errors}" "")
+    expect("output" "${output}" "... --- ..")
 elseif(case STREQUAL "locale_picks_the_encoding")
     # Full-width A and 1 in GBK: codes when read as GBK, four bytes that are no UTF-8.
     run_program(ARGS -e -s / ENV LANG=zh_CN.GBK INPUT ${fixtures}/full_width_gbk.txt)
@@ -162,6 +204,119 @@ elseif(case STREQUAL "invalid_bytes_are_counted_and_change_nothing_around_them")
     if(NOT warned_at EQUAL 0)
         message(FATAL_ERROR "the invalid byte is not reported once:\n${errors}")
     endif()
+elseif(case STREQUAL "lines_keep_their_breaks")
+    expect_translation("... --- ...\n" "SOS\n" -d)
+    expect_translation("hello\nworld\n" "...././.-../.-../---/\n.--/---/.-./.-../-../\n" -e -s /)
+    expect_translation("a\r\nb\r\n" ".-/\r\n-.../\r\n" -e -s /)
+    expect_translation("SOS, 你好 Ａ１\n" ".../---/.../--..--/.-/.----/\n" -e -s / --encoding utf-8)
+    expect_translation("\n.-\n\n-...\n" "\nA\n\nB\n" -d)
+    # A CR without an LF after it is text, and spoils the piece it ends.
+    expect_translation(".-/\r-.../" "A" -d -s / WARNING "1 piece was not a code and was left out")
+elseif(case STREQUAL "parts_cut_at_line_breaks_concatenate")
+    # Files cut anywhere at a line break translate to the pieces of the whole's translation.
+    set(first_part "SOS, 1 hello\r\n\n")
+    set(second_part "world\r\nlast line without a break")
+    file(WRITE ${work}/first "${first_part}")
+    file(WRITE ${work}/second "${second_part}")
+    file(WRITE ${work}/whole "${first_part}${second_part}")
+    foreach(direction -e -d)
+        foreach(part IN ITEMS first second whole)
+            run_program(ARGS ${direction} -s / -w " | " ${work}/${part}
+                        OUTPUT ${work}/${part}${direction}.out)
+            expect("status of ${part}" "${status}" 0)
+            set(${part}_output "${output}")
+        endforeach()
+        expect("${direction}: the parts' translations, one after the other"
+               "${first_output}${second_output}" "${whole_output}")
+        # What the encoding made is what the decoding reads.
+        if(direction STREQUAL "-e")
+            file(COPY_FILE ${work}/first-e.out ${work}/first)
+            file(COPY_FILE ${work}/second-e.out ${work}/second)
+            file(COPY_FILE ${work}/whole-e.out ${work}/whole)
+        endif()
+    endforeach()
+    hex_of("SOS, 1 HELLO\r\n\nWORLD\r\nLAST LINE WITHOUT A BREAK" expected)
+    expect("the round trip" "${whole_output}" "${expected}")
+elseif(case STREQUAL "whole_text_reads_line_breaks_as_text")
+    expect_translation("...\n---\n...\n" "SOS" -d -s "\n")
+    expect_translation("... --- ...\n" "SO" -d --whole-text
+                       WARNING "1 piece was not a code and was left out")
+    expect_translation("a\r\nb" ".-/-.../" -e -s / --whole-text)
+elseif(case STREQUAL "word_gaps")
+    expect_translation("hi there\n" ".... ..  / - .... . .-. . \n" -e -s " " -w " / ")
+    expect_translation(".... . .-.. .-.. --- / .-- --- .-. .-.. -..\n" "HELLO WORLD\n"
+                       -d -s " " -w " / ")
+    expect_translation(".../---/.../|.../---/.../\n" "SOS SOS\n" -d -s / -w "|")
+    # The README's round trip: what encoding wrote, decoding reads back, words and lines kept.
+    file(WRITE ${work}/words "hello world\n")
+    run_program(ARGS -e -w " / " INPUT ${work}/words OUTPUT ${work}/words.morse)
+    run_program(ARGS -d -w " / " INPUT ${work}/words.morse)
+    hex_of("HELLO WORLD\n" expected)
+    expect("the round trip" "${output}" "${expected}")
+elseif(case STREQUAL "word_gap_usage_errors")
+    expect_usage_error("the word gap must not be empty" -d --word-gap=)
+    expect_usage_error("the word gap must differ from the separator" -d -s / -w /)
+    expect_usage_error("the word gap must differ from the separator" -e -w " ")
+    expect_usage_error("the word gap must not hold a line break" -d -w "/\n")
+    expect_usage_error("option requires an argument -- 'w'" -d -w)
+elseif(case STREQUAL "separator_in_the_terminals_encoding")
+    # -...分隔.-分隔: the text in GBK, the separator as a UTF-8 terminal types it.
+    run_program(ARGS -d --encoding gbk -s "分隔" ENV LC_ALL=C.UTF-8
+                INPUT ${fixtures}/divided_gbk.txt)
+    expect("status" "${status}" 0)
+    expect("errors" "${errors}" "")
+    hex_of("BA" expected)
+    expect("output" "${output}" "${expected}")
+elseif(case STREQUAL "separator_in_a_gbk_terminal")
+    # The other way: a GBK terminal's separator on UTF-8 text. Only natively: Wine reads the
+    # arguments through the Unix locale, which this machine need not have.
+    file(READ ${fixtures}/divider_gbk.txt gbk_divider)
+    file(WRITE ${work}/divided_utf8 "-...分隔.-分隔")
+    run_program(ARGS -d --encoding utf-8 -s "${gbk_divider}" ENV LC_ALL=zh_CN.GBK
+                INPUT ${work}/divided_utf8)
+    expect("status" "${status}" 0)
+    expect("errors" "${errors}" "")
+    hex_of("BA" expected)
+    expect("output" "${output}" "${expected}")
+elseif(case STREQUAL "arguments_that_never_match_are_warned_about")
+    file(WRITE ${work}/codes "-.../.-")
+    run_program(ARGS -d -s "—" INPUT ${work}/codes ENV LC_ALL=C.UTF-8)
+    expect("status" "${status}" 0)
+    expect_starts("the first error line" "${first_error_line}"
+                  "${prefix}warning: the separator holds the look-alike mark —, which never matches")
+    run_program(ARGS -d -q -s "—" INPUT ${work}/codes ENV LC_ALL=C.UTF-8)
+    expect("quiet: errors" "${errors}" "")
+elseif(case STREQUAL "pieces_left_out_are_reported")
+    file(WRITE ${work}/codes "... --- ... xx\n........ .-\n")
+    run_program(ARGS -d INPUT ${work}/codes)
+    expect("status" "${status}" 0)
+    hex_of("SOS\nA\n" expected)
+    expect("output" "${output}" "${expected}")
+    expect("errors" "${errors}" "${left_out_warning}\n")
+    run_program(ARGS -dq INPUT ${work}/codes)
+    expect("quiet: status" "${status}" 0)
+    expect("quiet: errors" "${errors}" "")
+    expect("quiet: output" "${output}" "${expected}")
+elseif(case STREQUAL "cmd_pipelines")
+    # As a user types them into cmd, from a batch file so that no other shell's quoting is in
+    # between: echo ends its line with CR LF, and "" is an empty argument.
+    string(REPLACE "/" "\\" windows_program "Z:${program}")
+    string(REPLACE "/" "\\" batch "Z:${work}/${case}.bat")
+    file(WRITE ${work}/${case}.bat
+        "@echo off\r\n"
+        "echo ... --- ...| \"${windows_program}\" -d\r\n"
+        "echo abc| \"${windows_program}\" -e -s \"\"\r\n")
+    file(WRITE ${work}/empty "")
+    execute_process(COMMAND ${emulator} cmd /c ${batch}
+        INPUT_FILE ${work}/empty
+        OUTPUT_FILE ${work}/${case}.out
+        ERROR_VARIABLE errors
+        RESULT_VARIABLE status)
+    file(READ ${work}/${case}.out output HEX)
+    expect("status" "${status}" 0)
+    expect("errors" "${errors}" "")
+    hex_of("SOS\r\n.--...-.-.\r\n" expected)
+    expect("output" "${output}" "${expected}")
 else()
     message(FATAL_ERROR "no case named '${case}'")
 endif()
