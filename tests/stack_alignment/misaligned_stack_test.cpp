@@ -3,10 +3,10 @@
 //
 // 32-bit Windows promises a window procedure, a thread's start or any other callback only a
 // 4-byte-aligned stack, while GCC's i686 code assumes 16 unless told otherwise and keeps SSE2
-// values on the stack with instructions that fault when their slot is misaligned. A call through
-// the small trampoline below gives the callee the stack Windows may give it. The 64-bit builds
-// need no such test: their ABI (System V and Windows x64 alike) keeps the stack 16-byte aligned
-// at every call, and the compiler never assumes more than that.
+// values on the stack with instructions that fault when their slot is misaligned; the build tells
+// it to assume 4 (cmake/toolchain-mingw-i686.cmake). The 64-bit builds need no such test: their
+// ABI (System V and Windows x64 alike) keeps the stack 16-byte aligned at every call, and the
+// compiler never assumes more than that.
 //
 // The texts reach every road of each entry point: plain ASCII, Chinese with spaces and full-width
 // forms, Morse code plain and with look-alike marks, lone lead bytes; under and over 64 KiB (the
@@ -26,58 +26,9 @@
 #include "morse/decoder.h"
 #include "morse/encoder.h"
 #include "morse/mark_variants.h"
-
-// Calls call(context, stackAtCall) with the stack pointer `offset` (0, 4, 8 or 12) bytes past a
-// 16-byte boundary at the call instruction; stackAtCall is that stack pointer. GCC's own calls
-// leave it on the boundary, which is offset 0.
-extern "C" void callWithStackOffBy(std::uint32_t offset, void (*call)(void*, std::uintptr_t),
-                                   void* context) asm("morse_test_call_with_stack_off_by");
-
-asm(R"(
-    .text
-    .globl morse_test_call_with_stack_off_by
-morse_test_call_with_stack_off_by:
-    pushl %ebp
-    movl  %esp, %ebp
-    movl  8(%ebp), %edx
-    andl  $12, %edx
-    movl  12(%ebp), %eax
-    movl  16(%ebp), %ecx
-    andl  $-16, %esp
-    subl  $32, %esp
-    addl  %edx, %esp
-    movl  %ecx, (%esp)
-    movl  %esp, 4(%esp)
-    calll *%eax
-    movl  %ebp, %esp
-    popl  %ebp
-    ret
-)");
+#include "tests/stack_alignment/misaligned_call.h"
 
 namespace {
-
-struct Called {
-    std::optional<std::string> result;  // none for a reading that the build does not have
-    std::uintptr_t stackAtCall = 0;
-};
-
-template <class Work>
-[[nodiscard]] Called runWithStackOffBy(std::uint32_t offset, const Work& work) {
-    struct Call {
-        const Work& work;
-        Called run;
-    };
-    Call call{work, {}};
-    callWithStackOffBy(
-        offset,
-        [](void* context, std::uintptr_t stackAtCall) {
-            Call& called = *static_cast<Call*>(context);
-            called.run.stackAtCall = stackAtCall;
-            called.run.result = called.work();
-        },
-        &call);
-    return call.run;
-}
 
 [[nodiscard]] std::string bytesOf(const text::ByteText& text) {
     return std::string(text.bytes());
@@ -254,19 +205,19 @@ TEST_P(MisalignedStack, GivesWhatTheAlignedStackGives) {
     const auto& [entryPoint, offset] = GetParam();
     for (const Input& input : inputs()) {
         SCOPED_TRACE(input.label);
-        const auto translate = [&] { return entryPoint.translate(input); };
-        const Called aligned = runWithStackOffBy(0, translate);
-        const Called misaligned = runWithStackOffBy(offset, translate);
-        ASSERT_EQ(aligned.stackAtCall % 16, 0U);
-        ASSERT_EQ(misaligned.stackAtCall % 16, offset);
-        if (!aligned.result) {
+        Translation aligned;
+        Translation misaligned;
+        auto translateAligned = [&] { aligned = entryPoint.translate(input); };
+        auto translateMisaligned = [&] { misaligned = entryPoint.translate(input); };
+        ASSERT_EQ(stack_alignment::callWithStackOffBy(0, translateAligned) % 16, 0U);
+        ASSERT_EQ(stack_alignment::callWithStackOffBy(offset, translateMisaligned) % 16, offset);
+        if (!aligned) {
             GTEST_SKIP() << entryPoint.name << " is not in this build";
         }
-        ASSERT_TRUE(misaligned.result);
+        ASSERT_TRUE(misaligned);
         // Not EXPECT_EQ: a difference in results of hundreds of kilobytes is unreadable.
-        EXPECT_TRUE(*misaligned.result == *aligned.result)
-            << "results of " << misaligned.result->size() << " and " << aligned.result->size()
-            << " bytes differ";
+        EXPECT_TRUE(*misaligned == *aligned)
+            << "results of " << misaligned->size() << " and " << aligned->size() << " bytes differ";
     }
 }
 
