@@ -44,6 +44,11 @@ TEST_P(MisalignedWindowProcedure, EncodesChineseAndFullWidthText) {
     EXPECT_EQ(text(resultBox), std::string(expected.bytes()));
 }
 
-INSTANTIATE_TEST_SUITE_P(OffSixteen, MisalignedWindowProcedure, ::testing::Values(4U, 8U, 12U));
+[[nodiscard]] std::string nameOf(const ::testing::TestParamInfo<std::uint32_t>& offset) {
+    return "offBy" + std::to_string(offset.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(OffSixteen, MisalignedWindowProcedure, ::testing::Values(4U, 8U, 12U),
+                         nameOf);
 
 }  // namespace
