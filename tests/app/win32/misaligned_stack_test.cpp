@@ -1,10 +1,11 @@
 // The window's encode command on the stack that 32-bit Windows may give a window procedure: 4, 8
 // or 12 bytes off a 16-byte boundary, where the encoder's SSE2 code keeps 16-byte values.
 //
-// Wine's user32 aligns the stack to 16 bytes before it calls a window procedure, through
+// Wine 8's user32 aligns the stack to 16 bytes before it calls a window procedure, through
 // SendMessage, DispatchMessage and CallWindowProc alike, whatever the caller's stack; Windows
-// promises 4 only. So the click is delivered by calling the window procedure itself, as user32
-// would, from a stack set off by tests/stack_alignment/misaligned_call.h.
+// promises 4 only, and later Wine need not align it either. So the click is delivered by calling
+// the window procedure itself, as user32 would, from a stack set off by
+// tests/stack_alignment/misaligned_call.h.
 #include <cstdint>
 #include <string>
 
