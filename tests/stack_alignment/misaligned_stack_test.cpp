@@ -42,12 +42,11 @@ namespace {
     return text;
 }
 
-// Rows of a mostly blank table as people paste it, each with Chinese and full-width letters.
+// Rows of a mostly blank table as people paste it, each with Chinese and full-width letters:
+// "| 0012 | 摩斯码 ＳＯＳ ａ１", then spaces.
 [[nodiscard]] std::string chineseTable(std::size_t size) {
     return repeatedTo(
-        "| 0012 | \xC4\xA6\xCB\xB9\xC2\xEB \xA3\xD3\xA3\xCF\xA3\xD3 \xA3\xE1\xA3\xB1"  // 摩斯码
-                                                                                       // ＳＯＳ
-                                                                                       // ａ１
+        "| 0012 | \xC4\xA6\xCB\xB9\xC2\xEB \xA3\xD3\xA3\xCF\xA3\xD3 \xA3\xE1\xA3\xB1"
         "                                          |\r\n",
         size);
 }

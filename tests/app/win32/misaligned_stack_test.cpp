@@ -22,12 +22,11 @@ class MisalignedWindowProcedure : public MainWindowTest,
                                   public ::testing::WithParamInterface<std::uint32_t> {};
 
 TEST_P(MisalignedWindowProcedure, EncodesChineseAndFullWidthText) {
+    // Rows of "| 0012 | 摩斯码 ＳＯＳ ａ１" and spaces, as in a table pasted from a document.
     std::string input;
     while (input.size() < 2048) {
         input +=
-            "| 0012 | \xC4\xA6\xCB\xB9\xC2\xEB \xA3\xD3\xA3\xCF\xA3\xD3 \xA3\xE1\xA3\xB1"  // 摩斯码
-                                                                                           // ＳＯＳ
-                                                                                           // ａ１
+            "| 0012 | \xC4\xA6\xCB\xB9\xC2\xEB \xA3\xD3\xA3\xCF\xA3\xD3 \xA3\xE1\xA3\xB1"
             "                                          |\r\n";
     }
     setText(inputBox, input);
