@@ -30,6 +30,10 @@ prepare_prefix() {
             wine reg add 'HKCU\Software\Wine\X11 Driver' /v "$setting" /t REG_SZ /d N /f \
                 </dev/null >>"$prefix.log" 2>&1
         done
+        # A test that crashes ends with the debugger's report on standard error and a failure,
+        # instead of waiting on a display for someone to close the crash dialog.
+        wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
+            </dev/null >>"$prefix.log" 2>&1
         # Debian's Wine does not look for its own fonts in the prefix's font folder: without
         # Marlett the caption buttons are drawn as letters. Tahoma's bold face is left out: with
         # it, Chinese captions turn into boxes instead of falling back to the linked CJK font.
