@@ -24,6 +24,7 @@
 #include "encoding/code_page_936.h"
 #include "encoding/code_page_936_reader.h"
 #include "morse/decoder.h"
+#include "morse/decoder_reading.h"
 #include "morse/encoder.h"
 #include "morse/mark_variants.h"
 #include "tests/stack_alignment/misaligned_call.h"
@@ -133,14 +134,14 @@ struct Input {
     return read + '#' + std::to_string(reader.invalidBytes());
 }
 
-[[nodiscard]] std::optional<std::string> decodedWith(morse::detail::DecoderReading reading,
-                                                     const Input& input) {
-    const std::optional<text::ByteText> decoded = morse::detail::decodeFromMorseWith(
-        reading, text::ByteText(input.bytes), text::ByteText(input.separator));
-    if (!decoded) {
-        return std::nullopt;
+// The decoder with the reading of that name; none where the build or the processor lacks it.
+[[nodiscard]] std::optional<std::string> decodedWith(std::string_view name, const Input& input) {
+    for (const morse::detail::DecoderReading& reading : morse::detail::decoderReadings) {
+        if (reading.name == name && reading.available()) {
+            return bytesOf(reading.decode(input.bytes, input.separator));
+        }
     }
-    return bytesOf(*decoded);
+    return std::nullopt;
 }
 
 // The command line's translation in blocks, with the text in code page 936. The only call into
@@ -152,7 +153,12 @@ struct Input {
         void write(std::string_view bytes) override { written += bytes; }
         std::string written;
     };
-    cli::StreamTranslation translation(direction, encoding::InputEncoding::codePage936, separator);
+    cli::TranslationSettings settings;
+    settings.direction = direction;
+    settings.textEncoding = encoding::InputEncoding::codePage936;
+    settings.separator = separator;
+    settings.wholeText = true;
+    cli::StreamTranslation translation(settings);
     StringSink sink;
     // Blocks far smaller than the program's cut codes and characters more often.
     constexpr std::size_t block = 4093;
@@ -170,17 +176,16 @@ struct EntryPoint {
     Translation (*translate)(const Input& input);
 };
 
-using enum morse::detail::DecoderReading;
 using encoding::InputEncoding;
 
 // clang-format off
 const EntryPoint entryPoints[] = {
     {"encodeToMorse",          [](const Input& in) -> Translation { return bytesOf(morse::encodeToMorse(text::ByteText(in.bytes), text::ByteText(in.separator))); }},
     {"decodeFromMorse",        [](const Input& in) -> Translation { return bytesOf(morse::decodeFromMorse(text::ByteText(in.bytes), text::ByteText(in.separator))); }},
-    {"decodeByteByByte",       [](const Input& in) -> Translation { return decodedWith(byteByByte, in); }},
-    {"decodeSse2",             [](const Input& in) -> Translation { return decodedWith(sse2, in); }},
-    {"decodeAvx2",             [](const Input& in) -> Translation { return decodedWith(avx2, in); }},
-    {"decodeAvx512",           [](const Input& in) -> Translation { return decodedWith(avx512, in); }},
+    {"decodeByteByByte",       [](const Input& in) -> Translation { return decodedWith("ByteByByte", in); }},
+    {"decodeSse2",             [](const Input& in) -> Translation { return decodedWith("Sse2", in); }},
+    {"decodeAvx2",             [](const Input& in) -> Translation { return decodedWith("Avx2", in); }},
+    {"decodeAvx512",           [](const Input& in) -> Translation { return decodedWith("Avx512", in); }},
     {"utf16FromCodePage936",   [](const Input& in) -> Translation { const std::u16string wide = encoding::utf16FromCodePage936(in.bytes); return std::string(reinterpret_cast<const char*>(wide.data()), 2 * wide.size()); }},
     {"codePage936FromUtf16",   [](const Input& in) -> Translation { return bytesOf(encoding::codePage936FromUtf16(encoding::utf16FromCodePage936(in.bytes + in.separator))); }},
     {"appendUtf8",             [](const Input& in) -> Translation { return utf8Of(in.bytes); }},
