@@ -350,11 +350,20 @@ SIMD_AVX512_TARGET void readPiecesAtOnce(const MarkMasks& masks, BlockMask ends,
 // From here on the decoding is compiled once for each reading: `masksOf` is the reading's masks
 // function (decoder_reading.h), a template argument so that every call of it is a direct one.
 
+// Whether the reading reads all the pieces of a window at once. A specialisation rather than a
+// comparison of function addresses, which sanitizer builds do not take as a constant.
+template <auto masksOf>
+inline constexpr bool readsPiecesAtOnce = false;
+#if SIMD_HAS_AVX512
+template <>
+inline constexpr bool readsPiecesAtOnce<detail::markMasksWithAvx512> = true;
+#endif
+
 // The pieces of a window as the reading reads them: all at once with AVX-512, else one by one.
 template <auto masksOf, class Output>
 void readPiecesBy(const MarkMasks& masks, BlockMask ends, Output& output) noexcept {
 #if SIMD_HAS_AVX512
-    if constexpr (masksOf == detail::markMasksWithAvx512) {
+    if constexpr (readsPiecesAtOnce<masksOf>) {
         readPiecesAtOnce(masks, ends, output);
         return;
     }
