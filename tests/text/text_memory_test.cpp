@@ -14,6 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <malloc.h>
+#endif
+
 #include "text/byte_text.h"
 #include "text/text_memory.h"
 
@@ -43,12 +47,26 @@ void* allocateAlignedOrRefuse(std::size_t size, std::align_val_t alignment) {
         ++refusedRequests;
         throw std::bad_alloc();
     }
+#ifdef _WIN32
+    // The Windows C runtime has no aligned_alloc; its own aligned blocks need _aligned_free.
+    void* const block = _aligned_malloc(size == 0 ? 1 : size, bytes);
+#else
     // aligned_alloc wants a size that is a whole number of alignments.
     const std::size_t rounded = size == 0 ? bytes : (size + bytes - 1) / bytes * bytes;
-    if (void* block = std::aligned_alloc(bytes, rounded)) {
-        return block;
+    void* const block = std::aligned_alloc(bytes, rounded);
+#endif
+    if (block == nullptr) {
+        throw std::bad_alloc();
     }
-    throw std::bad_alloc();
+    return block;
+}
+
+void freeAligned(void* block) noexcept {
+#ifdef _WIN32
+    _aligned_free(block);
+#else
+    std::free(block);
+#endif
 }
 
 template <typename Allocate, typename... Arguments>
@@ -121,24 +139,24 @@ void operator delete[](void* block, const std::nothrow_t& /*tag*/) noexcept {
     std::free(block);
 }
 void operator delete(void* block, std::align_val_t /*alignment*/) noexcept {
-    std::free(block);
+    freeAligned(block);
 }
 void operator delete[](void* block, std::align_val_t /*alignment*/) noexcept {
-    std::free(block);
+    freeAligned(block);
 }
 void operator delete(void* block, std::size_t /*size*/, std::align_val_t /*alignment*/) noexcept {
-    std::free(block);
+    freeAligned(block);
 }
 void operator delete[](void* block, std::size_t /*size*/, std::align_val_t /*alignment*/) noexcept {
-    std::free(block);
+    freeAligned(block);
 }
 void operator delete(void* block, std::align_val_t /*alignment*/,
                      const std::nothrow_t& /*tag*/) noexcept {
-    std::free(block);
+    freeAligned(block);
 }
 void operator delete[](void* block, std::align_val_t /*alignment*/,
                        const std::nothrow_t& /*tag*/) noexcept {
-    std::free(block);
+    freeAligned(block);
 }
 
 namespace text {
