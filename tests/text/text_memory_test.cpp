@@ -14,6 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <malloc.h>
+#endif
+
 #include "text/byte_text.h"
 #include "text/text_memory.h"
 
@@ -37,6 +41,43 @@ void* allocateOrRefuse(std::size_t size) {
     throw std::bad_alloc();
 }
 
+void* allocateAlignedOrRefuse(std::size_t size, std::align_val_t alignment) {
+    const auto bytes = static_cast<std::size_t>(alignment);
+    if (size >= refuseFrom) {
+        ++refusedRequests;
+        throw std::bad_alloc();
+    }
+#ifdef _WIN32
+    // The Windows C runtime has no aligned_alloc; its own aligned blocks need _aligned_free.
+    void* const block = _aligned_malloc(size == 0 ? 1 : size, bytes);
+#else
+    // aligned_alloc wants a size that is a whole number of alignments.
+    const std::size_t rounded = size == 0 ? bytes : (size + bytes - 1) / bytes * bytes;
+    void* const block = std::aligned_alloc(bytes, rounded);
+#endif
+    if (block == nullptr) {
+        throw std::bad_alloc();
+    }
+    return block;
+}
+
+void freeAligned(void* block) noexcept {
+#ifdef _WIN32
+    _aligned_free(block);
+#else
+    std::free(block);
+#endif
+}
+
+template <typename Allocate, typename... Arguments>
+void* nullWhenRefused(Allocate allocate, Arguments... arguments) noexcept {
+    try {
+        return allocate(arguments...);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
 // Refuses requests only while it lives, so that the test framework's own allocations are never
 // refused.
 class RefusalArmed {
@@ -49,12 +90,36 @@ public:
 
 }  // namespace
 
+// Every form is replaced, the nothrow and aligned ones too, so that no block from the library's
+// own operator new is ever given to free here: the test framework itself uses the nothrow form
+// (for the buffer of std::stable_sort, for one).
 void* operator new(std::size_t size) {
     return allocateOrRefuse(size);
 }
 void* operator new[](std::size_t size) {
     return allocateOrRefuse(size);
 }
+void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
+    return nullWhenRefused(allocateOrRefuse, size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
+    return nullWhenRefused(allocateOrRefuse, size);
+}
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    return allocateAlignedOrRefuse(size, alignment);
+}
+void* operator new[](std::size_t size, std::align_val_t alignment) {
+    return allocateAlignedOrRefuse(size, alignment);
+}
+void* operator new(std::size_t size, std::align_val_t alignment,
+                   const std::nothrow_t& /*tag*/) noexcept {
+    return nullWhenRefused(allocateAlignedOrRefuse, size, alignment);
+}
+void* operator new[](std::size_t size, std::align_val_t alignment,
+                     const std::nothrow_t& /*tag*/) noexcept {
+    return nullWhenRefused(allocateAlignedOrRefuse, size, alignment);
+}
+
 void operator delete(void* block) noexcept {
     std::free(block);
 }
@@ -66,6 +131,32 @@ void operator delete(void* block, std::size_t /*size*/) noexcept {
 }
 void operator delete[](void* block, std::size_t /*size*/) noexcept {
     std::free(block);
+}
+void operator delete(void* block, const std::nothrow_t& /*tag*/) noexcept {
+    std::free(block);
+}
+void operator delete[](void* block, const std::nothrow_t& /*tag*/) noexcept {
+    std::free(block);
+}
+void operator delete(void* block, std::align_val_t /*alignment*/) noexcept {
+    freeAligned(block);
+}
+void operator delete[](void* block, std::align_val_t /*alignment*/) noexcept {
+    freeAligned(block);
+}
+void operator delete(void* block, std::size_t /*size*/, std::align_val_t /*alignment*/) noexcept {
+    freeAligned(block);
+}
+void operator delete[](void* block, std::size_t /*size*/, std::align_val_t /*alignment*/) noexcept {
+    freeAligned(block);
+}
+void operator delete(void* block, std::align_val_t /*alignment*/,
+                     const std::nothrow_t& /*tag*/) noexcept {
+    freeAligned(block);
+}
+void operator delete[](void* block, std::align_val_t /*alignment*/,
+                       const std::nothrow_t& /*tag*/) noexcept {
+    freeAligned(block);
 }
 
 namespace text {
