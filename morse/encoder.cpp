@@ -98,7 +98,7 @@ public:
     [[nodiscard]] char* writeExactly(unsigned char lane, char* out) const noexcept {
         if (lengths_[lane] != 0) {
             text::ByteWriter exact(out);
-            if (codeOfLane(lane).empty()) {
+            if (codeOfLane(lane).empty()) [[unlikely]] {
                 exact.put(static_cast<char>(lane));
             } else {
                 exact.put(codeOfLane(lane));
@@ -274,10 +274,12 @@ char* writeWords(std::string_view input, const UnitSlots<SlotSize>& slots, std::
     return out;
 }
 
-// Each unit one copy of its slot.
+// Each unit one copy of its slot. The loops that write are flattened here and below: the stream's
+// encoder calls them too, and with two callers GCC stopped taking all they call into them, which
+// cost the window's encoder a fifth of its speed.
 template <class Reading, std::size_t SlotSize>
-char* writeWithSlots(std::string_view input, const UnitSlots<SlotSize>& slots, char* out,
-                     const char* end) {
+[[gnu::flatten]] char* writeWithSlots(std::string_view input, const UnitSlots<SlotSize>& slots,
+                                      char* out, const char* end) {
     const auto copyWord = [&](LaneWord word, char* at) {
         for (unsigned lane = 0; lane < lanesPerWord; ++lane) {
             at = slots.copy(laneOf(word, lane), at);
@@ -295,8 +297,8 @@ char* writeBySlots(std::string_view input, const Units& units, char* out, const 
 
 // Two units, those of a pair of lanes, to a copy.
 template <class Reading>
-char* writeWithPairs(std::string_view input, const UnitSlots<8>& slots, const PairSlots& pairs,
-                     char* out, const char* end) {
+[[gnu::flatten]] char* writeWithPairs(std::string_view input, const UnitSlots<8>& slots,
+                                      const PairSlots& pairs, char* out, const char* end) {
     const auto copyWord = [&](LaneWord word, char* at) {
         for (unsigned pair = 0; pair < lanesPerWord / 2; ++pair) {
             at = pairs.copy(static_cast<std::uint16_t>(word >> (16 * pair)), at);
